@@ -72,7 +72,15 @@
     X(MB_ICONEXCLAMATION, 0x0030u) X(MB_ICONINFORMATION, 0x0040u)             \
     X(IDOK, 1u) X(IDCANCEL, 2u) X(HTCAPTION, 2u) X(ID_HELP, 0xE146u)          \
     X(SM_CXSCREEN, 0u) X(SM_CYSCREEN, 1u) X(SM_CXICON, 11u) X(SM_CYICON, 12u) \
-    X(ICON_SMALL, 0u) X(ICON_BIG, 1u)
+    X(ICON_SMALL, 0u) X(ICON_BIG, 1u)                                          \
+    /* virtual keys */                                                         \
+    X(VK_TAB, 0x09u) X(VK_RETURN, 0x0Du) X(VK_SHIFT, 0x10u)                   \
+    X(VK_ESCAPE, 0x1Bu) X(VK_SPACE, 0x20u) X(VK_F1, 0x70u)                    \
+    /* static control messages and image kinds */                              \
+    X(STM_SETIMAGE, 0x0172u) X(STM_GETIMAGE, 0x0173u)                         \
+    X(IMAGE_BITMAP, 0u) X(IMAGE_ICON, 1u)                                     \
+    /* shell errors (results of 32 and below mean failure) */                  \
+    X(SE_ERR_FNF, 2u) X(SE_ERR_NOASSOC, 31u)
 
 #define WINLAYER_DEFINE_CONSTANT(name, value) inline constexpr std::uint32_t name = value;
 WINLAYER_CONSTANTS(WINLAYER_DEFINE_CONSTANT)

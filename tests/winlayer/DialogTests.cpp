@@ -1,0 +1,278 @@
+#include <gtest/gtest.h>
+
+#include "TestDialogs.h"
+#include "winlayer/Desktop.h"
+#include "winlayer/DialogBuilder.h"
+#include "winlayer/DialogUnits.h"
+#include "winlayer/DialogWindow.h"
+#include "winlayer/GdiObjects.h"
+
+namespace {
+
+using winlayer::PixelRect;
+
+TEST(DialogUnits, ConvertWithBaseUnitsSixAndThirteenRoundingHalvesUp)
+{
+    struct Case {
+        int units;
+        int x, y;
+    } cases[] = {
+        {0, 0, 0},       {1, 2, 2},        // 1.5 -> 2, 1.625 -> 2
+        {32, 48, 52},    {18, 27, 29},     // 29.25 -> 29
+        {447, 671, 726}, {370, 555, 601},  // 670.5 -> 671, 601.25 -> 601
+        {415, 623, 674}, {14, 21, 23},     // 622.5 -> 623, 22.75 -> 23
+        {211, 317, 343}, {350, 525, 569},  // 316.5 -> 317, 568.75 -> 569
+        {-1, -1, -2},                      // -1.5 -> -1, -1.625 -> -2
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(winlayer::DialogUnitsToPixelsX(c.units), c.x) << c.units;
+        EXPECT_EQ(winlayer::DialogUnitsToPixelsY(c.units), c.y) << c.units;
+    }
+}
+
+TEST(DialogTemplate, ControlsAreCreatedInTemplateOrderWithPixelRectangles)
+{
+    winlayer::HeadlessBackend backend;
+    auto dialog = winlayer::BuildDialog(*winlayer::FindDialogTemplate(fixture::kMainDialog));
+    std::vector<int> ids;
+    for (const auto& child : dialog->Children())
+        ids.push_back(child->Id());
+    EXPECT_EQ(ids, (std::vector<int>{IDOK, fixture::kButtonA, fixture::kButtonB, fixture::kButtonC, fixture::kLabel,
+                                      fixture::kBackground, fixture::kButtonUnder, fixture::kPushButton,
+                                      fixture::kHiddenButton, fixture::kNoticeStatic}));
+    // OK: 140, 120, 40 x 14 dialog units.
+    EXPECT_EQ(dialog->ChildById(IDOK)->Rect(), (PixelRect{210, 195, 270, 218}));
+    // A picture static takes its picture's size, whatever the template says.
+    EXPECT_EQ(dialog->ChildById(fixture::kBackground)->Rect(), (PixelRect{0, 0, 100, 120}));
+    EXPECT_FALSE(dialog->ChildById(fixture::kHiddenButton)->IsVisible());
+    EXPECT_FALSE(dialog->ChildById(fixture::kButtonC)->IsEnabled());
+    EXPECT_EQ(dialog->ChildById(fixture::kLabel)->Style(), WS_CHILD | WS_VISIBLE | WS_BORDER | WS_GROUP | SS_CENTER);
+    // 200 x 150 units of client area inside caption 19, dialog frame 3 and client edge 2.
+    EXPECT_EQ(dialog->Rect(), (PixelRect{0, 0, 300 + 10, 244 + 19 + 10}));
+    EXPECT_EQ(dialog->ClientRect(), (PixelRect{0, 0, 300, 244}));
+}
+
+TEST(Modal, MissingTemplateGivesMinusOneAndLeavesTheOwnerEnabled)
+{
+    Session session;
+    TestDialog main;
+    session.app.m_pMainWnd = &main;
+    INT_PTR nested = 0;
+    bool mainEnabledAfter = false;
+    main.onClick = [&](TestDialog&, int) {
+        TestDialog missing(fixture::kMissingDialog);
+        nested = missing.DoModal();
+        mainEnabledAfter = main.IsWindowEnabled();
+    };
+    session.backend.Queue([&] {
+        session.backend.Click(fixture::kButtonA);
+        session.backend.PressKey(VK_ESCAPE);
+    });
+    main.DoModal();
+    EXPECT_EQ(nested, -1);
+    EXPECT_TRUE(mainEnabledAfter);
+}
+
+TEST(Modal, InitialisationRunsBeforeTheDialogIsShownAndFocusGoesToTheFirstTabStop)
+{
+    Session session;
+    TestDialog dialog;
+    bool shownAfter = false;
+    HWND focused = nullptr;
+    session.backend.Queue([&] {
+        shownAfter = dialog.IsWindowVisible();
+        focused = dialog.GetSafeHwnd()->AsDialog()->Focus();
+        session.backend.PressKey(VK_ESCAPE);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_FALSE(dialog.visibleDuringInit);
+    EXPECT_TRUE(shownAfter);
+    ASSERT_NE(focused, nullptr);
+    EXPECT_EQ(focused->Id(), int(IDOK));
+}
+
+TEST(Modal, NestedDialogDisablesItsOwnerIsCentredOverItAndHandsBackTheInput)
+{
+    Session session;
+    TestDialog main;
+    session.app.m_pMainWnd = &main;
+    bool ownerEnabledInside = true;
+    CRect mainRect, nestedRect;
+    INT_PTR nestedResult = 0;
+    main.onInit = [](TestDialog& d) { d.MoveWindow(100, 80, 400, 300); };
+    main.onClick = [&](TestDialog&, int id) {
+        if (id != fixture::kButtonA)
+            return;
+        TestDialog nested(fixture::kNestedDialog);
+        session.backend.Queue([&] {
+            ownerEnabledInside = main.IsWindowEnabled();
+            main.GetWindowRect(&mainRect);
+            nested.GetWindowRect(&nestedRect);
+            session.backend.Click(fixture::kNestedButton);
+            session.backend.PressKey(VK_RETURN);
+        });
+        nestedResult = nested.DoModal();
+        EXPECT_EQ(nested.clicks, std::vector<int>{fixture::kNestedButton});
+    };
+    session.backend.Queue([&] {
+        session.backend.Click(fixture::kButtonA);
+        // Back in the main window's loop: it takes input again.
+        session.backend.Click(fixture::kButtonB);
+        session.backend.PressKey(VK_ESCAPE);
+    });
+    EXPECT_EQ(main.DoModal(), IDCANCEL);
+    EXPECT_EQ(nestedResult, IDOK);
+    EXPECT_FALSE(ownerEnabledInside);
+    EXPECT_EQ(main.clicks, (std::vector<int>{fixture::kButtonA, fixture::kButtonB}));
+    // Nested: 150 x 98 client, 160 x 127 outer; centred on (300, 230).
+    EXPECT_EQ(CRect(mainRect), CRect(100, 80, 500, 380));
+    EXPECT_EQ(CRect(nestedRect), CRect(220, 167, 380, 294));
+}
+
+TEST(Modal, OwnedDialogIsKeptInsideTheWorkArea)
+{
+    struct Case {
+        int ownerX, ownerY;
+        CRect expected;
+    } cases[] = {
+        {-300, -200, CRect(0, 0, 160, 127)},        // owner off the top-left corner
+        {900, 650, CRect(864, 641, 1024, 768)},     // owner near the bottom-right corner
+    };
+    for (const Case& c : cases) {
+        winlayer::HeadlessBackend backend({0, 0, 1024, 800}, {0, 0, 1024, 768});
+        TestApp app;
+        TestDialog main;
+        app.m_pMainWnd = &main;
+        CRect nestedRect;
+        main.onInit = [&](TestDialog& d) { d.MoveWindow(c.ownerX, c.ownerY, 400, 300); };
+        main.onClick = [&](TestDialog&, int) {
+            TestDialog nested(fixture::kNestedDialog);
+            backend.Queue([&] {
+                nested.GetWindowRect(&nestedRect);
+                backend.PressKey(VK_ESCAPE);
+            });
+            nested.DoModal();
+        };
+        backend.Queue([&] {
+            backend.Click(fixture::kButtonA);
+            backend.PressKey(VK_ESCAPE);
+        });
+        main.DoModal();
+        EXPECT_EQ(CRect(nestedRect), c.expected) << c.ownerX;
+    }
+}
+
+TEST(Modal, MainDialogHasNoOwnerAndOpensWhereItsTemplateSays)
+{
+    Session session;
+    TestDialog main;
+    session.app.m_pMainWnd = &main;
+    CRect rect;
+    session.backend.Queue([&] {
+        main.GetWindowRect(&rect);
+        session.backend.PressKey(VK_ESCAPE);
+    });
+    main.DoModal();
+    EXPECT_EQ(CRect(rect), CRect(0, 0, 310, 273));
+}
+
+TEST(Modal, MainWindowPointerIsClearedWhenItsWindowIsDestroyed)
+{
+    Session session;
+    TestDialog main;
+    session.app.m_pMainWnd = &main;
+    CWnd* duringRun = nullptr;
+    session.backend.Queue([&] {
+        duringRun = session.app.m_pMainWnd;
+        session.backend.PressKey(VK_ESCAPE);
+    });
+    main.DoModal();
+    EXPECT_EQ(duringRun, &main);
+    EXPECT_EQ(session.app.m_pMainWnd, nullptr);
+    EXPECT_EQ(main.GetSafeHwnd(), nullptr);
+}
+
+TEST(Modal, EndingKeysAndCommands)
+{
+    struct Case {
+        const char* what;
+        std::function<void(winlayer::HeadlessBackend&)> act;
+        bool swallowOk;
+        INT_PTR result;
+        int okCalls;
+    } cases[] = {
+        {"Esc", [](auto& b) { b.PressKey(VK_ESCAPE); }, false, IDCANCEL, 0},
+        {"close command", [](auto& b) { b.SendSystemCommand(SC_CLOSE); }, false, IDCANCEL, 0},
+        {"Enter", [](auto& b) { b.PressKey(VK_RETURN); }, false, IDOK, 1},
+        {"OK button", [](auto& b) { b.Click(IDOK); }, false, IDOK, 1},
+        {"Enter swallowed, then Esc", [](auto& b) { b.PressKey(VK_RETURN); b.PressKey(VK_ESCAPE); }, true, IDCANCEL, 1},
+    };
+    for (const Case& c : cases) {
+        Session session;
+        TestDialog dialog;
+        dialog.swallowOk = c.swallowOk;
+        session.backend.Queue([&] { c.act(session.backend); });
+        EXPECT_EQ(dialog.DoModal(), c.result) << c.what;
+        EXPECT_EQ(dialog.okCalls, c.okCalls) << c.what;
+    }
+}
+
+TEST(Modal, OkSavesTheControlsIntoTheMembersBeforeEnding)
+{
+    Session session;
+    TestDialog dialog;
+    session.backend.Queue([&] {
+        dialog.GetDlgItem(fixture::kLabel)->SetWindowText("typed");
+        session.backend.PressKey(VK_RETURN);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(dialog.m_labelText, "typed");
+}
+
+TEST(Modal, ALoopWithoutQueuedInputThrowsAndCleansUp)
+{
+    Session session;
+    TestDialog dialog;
+    EXPECT_THROW(dialog.DoModal(), winlayer::HeadlessBackend::InputExhausted);
+    EXPECT_EQ(dialog.GetSafeHwnd(), nullptr);
+    EXPECT_TRUE(winlayer::Desktop::The().TopLevels().empty());
+}
+
+TEST(Frame, OuterSizeIsSetWithTheTopLeftKeptAndReadBack)
+{
+    Session session;
+    TestDialog dialog;
+    CRect table, compact, client;
+    dialog.onInit = [&](TestDialog& d) {
+        CRect rect;
+        d.GetWindowRect(&rect);
+        d.MoveWindow(rect.left, rect.top, 595, 455);
+        d.GetWindowRect(&table);
+        d.GetClientRect(&client);
+        d.GetWindowRect(&rect);
+        d.MoveWindow(CRect(rect.left, rect.top, rect.left + 240, rect.top + 480));
+        d.GetWindowRect(&compact);
+    };
+    session.backend.Queue([&] { session.backend.PressKey(VK_ESCAPE); });
+    dialog.DoModal();
+    EXPECT_EQ(table, CRect(0, 0, 595, 455));
+    EXPECT_EQ(client, CRect(0, 0, 585, 426));
+    EXPECT_EQ(compact, CRect(0, 0, 240, 480));
+}
+
+TEST(Frame, ControlRectanglesOnTheScreenAreOffsetByTheFrame)
+{
+    Session session;
+    TestDialog dialog;
+    CRect button;
+    dialog.onInit = [&](TestDialog& d) {
+        d.MoveWindow(50, 60, 400, 300);
+        d.m_a.MoveWindow(7, 9, 20, 10);
+        d.m_a.GetWindowRect(&button);
+    };
+    session.backend.Queue([&] { session.backend.PressKey(VK_ESCAPE); });
+    dialog.DoModal();
+    EXPECT_EQ(button, CRect(50 + 5 + 7, 60 + 24 + 9, 50 + 5 + 27, 60 + 24 + 19));
+}
+
+}  // namespace

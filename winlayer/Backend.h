@@ -1,0 +1,49 @@
+#pragma once
+// What the layer needs of a display: it shows the top-level windows of the
+// window tree with the pixels the renderer draws, feeds input back through
+// winlayer/Input.h, and provides message boxes, the browser and the screen's
+// geometry. The headless backend keeps everything in memory for tests; a
+// display backend shows real windows.
+
+#include <string_view>
+
+#include "winlayer/Types.h"
+#include "winlayer/graphics/Image.h"
+
+namespace winlayer {
+
+class Window;
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+
+    virtual PixelRect ScreenRect() const = 0;
+    // The screen less the panels that windows should not cover.
+    virtual PixelRect WorkArea() const = 0;
+
+    // A top-level window appears, changes (outer rectangle, caption, icons,
+    // minimized or enabled state), disappears, is destroyed.
+    virtual void WindowShown(Window& topLevel) = 0;
+    virtual void WindowChanged(Window& topLevel) = 0;
+    virtual void WindowHidden(Window& topLevel) = 0;
+    virtual void WindowDestroyed(Window& topLevel) = 0;
+
+    // The window's client area (its icon while minimized) as now drawn; only
+    // `changed` differs from what was presented before. Must reach the screen
+    // before returning: handlers may go on to compute for a long time.
+    virtual void Present(Window& topLevel, const Image& frame, const PixelRect& changed) = 0;
+
+    // Called by a modal loop with nothing left to do: waits until input has
+    // been delivered (or the loop's window has been ended by other means).
+    virtual void WaitForInput() = 0;
+
+    // A modal message box with the text and an OK button; the owner is already
+    // disabled. Returns the id of the button that closed it.
+    virtual int ShowMessageBox(Window* owner, std::string_view title, std::string_view text, UINT type) = 0;
+
+    // Opens a document or web address in the user's viewer; false on failure.
+    virtual bool OpenDocument(std::string_view address) = 0;
+};
+
+}  // namespace winlayer

@@ -1,0 +1,149 @@
+#include "winlayer/Desktop.h"
+
+#include <algorithm>
+
+#include "winlayer/HeadlessBackend.h"
+#include "winlayer/Renderer.h"
+#include "winlayer/Window.h"
+
+namespace winlayer {
+
+namespace {
+
+PixelRect Union(const PixelRect& a, const PixelRect& b)
+{
+    if (a.IsEmpty())
+        return b;
+    if (b.IsEmpty())
+        return a;
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+}
+
+}  // namespace
+
+Desktop& Desktop::The()
+{
+    static Desktop desktop;
+    return desktop;
+}
+
+Backend& Desktop::GetBackend()
+{
+    if (m_backend)
+        return *m_backend;
+    if (!m_defaultBackend)
+        m_defaultBackend = m_defaultFactory ? m_defaultFactory() : std::make_unique<HeadlessBackend>(false);
+    return *m_defaultBackend;
+}
+
+void Desktop::SetBackend(Backend* backend)
+{
+    m_backend = backend;
+}
+
+void Desktop::SetDefaultBackendFactory(std::function<std::unique_ptr<Backend>()> factory)
+{
+    m_defaultFactory = std::move(factory);
+}
+
+bool Desktop::IsRegistered(const Window& topLevel) const
+{
+    return std::find(m_topLevels.begin(), m_topLevels.end(), &topLevel) != m_topLevels.end();
+}
+
+void Desktop::AddTopLevel(Window& window)
+{
+    if (!IsRegistered(window))
+        m_topLevels.push_back(&window);
+}
+
+void Desktop::RemoveTopLevel(Window& window)
+{
+    if (!IsRegistered(window))
+        return;
+    if (window.IsVisible())
+        GetBackend().WindowHidden(window);
+    GetBackend().WindowDestroyed(window);
+    std::erase(m_topLevels, &window);
+}
+
+Window* Desktop::ActiveWindow() const
+{
+    for (auto it = m_topLevels.rbegin(); it != m_topLevels.rend(); ++it) {
+        if ((*it)->IsVisible() && (*it)->IsEnabled())
+            return *it;
+    }
+    return nullptr;
+}
+
+void Desktop::Invalidate(Window& window)
+{
+    Window& top = window.TopLevel();
+    if (!IsRegistered(top))
+        return;
+    PixelRect area = top.ClientRect().Intersect(window.RectInTopLevel());
+    if (&window == &top)
+        area = top.ClientRect();
+    top.DirtyRegion() = Union(top.DirtyRegion(), area);
+}
+
+void Desktop::RepaintNow(Window& window)
+{
+    Invalidate(window);
+    Window& top = window.TopLevel();
+    if (IsRegistered(top))
+        Flush(top);
+}
+
+void Desktop::Flush(Window& topLevel)
+{
+    if (!topLevel.IsVisible())
+        return;
+    PixelRect client = topLevel.ClientRect();
+    Image& frame = topLevel.Frame();
+    if (frame.Width() != client.Width() || frame.Height() != client.Height()) {
+        frame = Image(client.Width(), client.Height());
+        topLevel.DirtyRegion() = client;
+    }
+    PixelRect region = topLevel.DirtyRegion().Intersect(client);
+    topLevel.DirtyRegion() = {};
+    if (region.IsEmpty())
+        return;
+    Renderer::Paint(topLevel, frame, region);
+    GetBackend().Present(topLevel, frame, region);
+}
+
+void Desktop::FlushAll()
+{
+    std::vector<Window*> windows = m_topLevels;  // painting may not add or remove, but be safe
+    for (Window* window : windows)
+        Flush(*window);
+}
+
+void Desktop::ShowTopLevel(Window& topLevel)
+{
+    AddTopLevel(topLevel);
+    // Move to the top of the activation order.
+    std::erase(m_topLevels, &topLevel);
+    m_topLevels.push_back(&topLevel);
+    GetBackend().WindowShown(topLevel);
+    topLevel.DirtyRegion() = topLevel.ClientRect();
+    Flush(topLevel);
+}
+
+void Desktop::HideTopLevel(Window& topLevel)
+{
+    if (IsRegistered(topLevel))
+        GetBackend().WindowHidden(topLevel);
+}
+
+void Desktop::TopLevelChanged(Window& topLevel)
+{
+    if (!IsRegistered(topLevel))
+        return;
+    topLevel.DirtyRegion() = Union(topLevel.DirtyRegion(), topLevel.ClientRect());
+    if (topLevel.IsVisible())
+        GetBackend().WindowChanged(topLevel);
+}
+
+}  // namespace winlayer

@@ -1,0 +1,16 @@
+#pragma once
+// Makes the windows of a dialog template: the dialog, hidden, and its
+// controls in template order.
+
+#include <memory>
+
+#include "winlayer/ResourceBundle.h"
+
+namespace winlayer {
+
+class DialogWindow;
+
+const DialogTemplate* FindDialogTemplate(int id);
+std::unique_ptr<DialogWindow> BuildDialog(const DialogTemplate& dialogTemplate);
+
+}  // namespace winlayer

@@ -1,0 +1,106 @@
+#include "winlayer/GdiObjects.h"
+
+#include <map>
+#include <unordered_set>
+
+#include "winlayer/ResourceBundle.h"
+
+namespace winlayer {
+
+namespace {
+
+std::unordered_set<const GdiObject*>& LiveObjects()
+{
+    static std::unordered_set<const GdiObject*> objects;
+    return objects;
+}
+
+int g_liveFonts = 0;
+int g_liveBitmaps = 0;
+
+template<typename T>
+const T* LiveAs(HGDIOBJ handle)
+{
+    if (!handle || !LiveObjects().contains(handle))
+        return nullptr;
+    return dynamic_cast<const T*>(handle);
+}
+
+const BinaryResource* FindResource(std::span<const BinaryResource> list, int id)
+{
+    for (const BinaryResource& resource : list) {
+        if (resource.id == id)
+            return &resource;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+HFONT CreateFontObject(std::shared_ptr<const Font> font)
+{
+    auto* object = new GdiFont(std::move(font));
+    LiveObjects().insert(object);
+    ++g_liveFonts;
+    return object;
+}
+
+HBITMAP CreateBitmapObject(Image image)
+{
+    auto* object = new GdiBitmap(std::move(image));
+    LiveObjects().insert(object);
+    ++g_liveBitmaps;
+    return object;
+}
+
+HBITMAP LoadBitmapObject(int resourceId)
+{
+    const BinaryResource* resource = FindResource(Resources().bitmaps, resourceId);
+    if (!resource)
+        return nullptr;
+    std::optional<Image> image = DecodeBitmap(resource->bytes);
+    if (!image)
+        return nullptr;
+    return CreateBitmapObject(std::move(*image));
+}
+
+HICON LoadSharedIcon(int resourceId)
+{
+    static std::map<int, std::unique_ptr<GdiIcon>> icons;
+    if (auto it = icons.find(resourceId); it != icons.end())
+        return it->second.get();
+    const BinaryResource* resource = FindResource(Resources().icons, resourceId);
+    if (!resource)
+        return nullptr;
+    std::optional<IconImage> icon = DecodeIcon(resource->bytes, 32);
+    if (!icon)
+        return nullptr;
+    auto& slot = icons[resourceId];
+    slot = std::make_unique<GdiIcon>(std::move(*icon));
+    LiveObjects().insert(slot.get());
+    return slot.get();
+}
+
+bool DeleteGdiObject(HGDIOBJ handle)
+{
+    if (!handle || !LiveObjects().contains(handle))
+        return false;
+    if (dynamic_cast<const GdiIcon*>(handle))
+        return false;  // shared icons are never destroyed
+    if (dynamic_cast<const GdiFont*>(handle))
+        --g_liveFonts;
+    else
+        --g_liveBitmaps;
+    LiveObjects().erase(handle);
+    delete handle;
+    return true;
+}
+
+const GdiFont* LiveFont(HGDIOBJ handle) { return LiveAs<GdiFont>(handle); }
+const GdiBitmap* LiveBitmap(HGDIOBJ handle) { return LiveAs<GdiBitmap>(handle); }
+const GdiIcon* LiveIcon(HGDIOBJ handle) { return LiveAs<GdiIcon>(handle); }
+
+int LiveFontObjectCount() { return g_liveFonts; }
+int LiveBitmapObjectCount() { return g_liveBitmaps; }
+
+}  // namespace winlayer

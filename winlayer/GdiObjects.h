@@ -1,0 +1,55 @@
+#pragma once
+// The objects behind the handles HFONT, HBITMAP and HICON. A handle is only
+// ever looked at through the live-object registry, so a window that still
+// names a deleted font or picture draws without it instead of reading freed
+// memory.
+
+#include <memory>
+#include <optional>
+
+#include "winlayer/Types.h"
+#include "winlayer/graphics/Font.h"
+#include "winlayer/graphics/Image.h"
+#include "winlayer/graphics/Pictures.h"
+
+namespace winlayer {
+
+struct GdiObject {
+    virtual ~GdiObject() = default;
+};
+
+struct GdiFont final : GdiObject {
+    explicit GdiFont(std::shared_ptr<const Font> f) : font(std::move(f)) {}
+    std::shared_ptr<const Font> font;
+};
+
+struct GdiBitmap final : GdiObject {
+    explicit GdiBitmap(Image i) : image(std::move(i)) {}
+    Image image;
+};
+
+struct GdiIcon final : GdiObject {
+    explicit GdiIcon(IconImage i) : icon(std::move(i)) {}
+    IconImage icon;
+};
+
+HFONT CreateFontObject(std::shared_ptr<const Font> font);
+HBITMAP CreateBitmapObject(Image image);
+// Decodes bitmap resource id from the bundle; null when there is none.
+HBITMAP LoadBitmapObject(int resourceId);
+// Icons are shared per resource id and live as long as the process.
+HICON LoadSharedIcon(int resourceId);
+
+// Deletes a font or picture; false when the handle names no live one.
+bool DeleteGdiObject(HGDIOBJ handle);
+
+const GdiFont* LiveFont(HGDIOBJ handle);
+const GdiBitmap* LiveBitmap(HGDIOBJ handle);
+const GdiIcon* LiveIcon(HGDIOBJ handle);
+
+// Live fonts and pictures made through the layer, for tests that check that
+// nothing leaks. Shared icons are not counted.
+int LiveFontObjectCount();
+int LiveBitmapObjectCount();
+
+}  // namespace winlayer

@@ -1,0 +1,160 @@
+#include "winlayer/HeadlessBackend.h"
+
+#include "winlayer/Desktop.h"
+#include "winlayer/Input.h"
+#include "winlayer/Window.h"
+#include "winlayer/graphics/Png.h"
+
+namespace winlayer {
+
+HeadlessBackend::HeadlessBackend(bool install)
+    : HeadlessBackend({0, 0, 1024, 768}, {0, 0, 1024, 768}, install)
+{
+}
+
+HeadlessBackend::HeadlessBackend(const PixelRect& screen, const PixelRect& workArea, bool install)
+    : m_screen(screen)
+    , m_workArea(workArea)
+    , m_installed(install)
+{
+    if (m_installed)
+        Desktop::The().SetBackend(this);
+}
+
+HeadlessBackend::~HeadlessBackend()
+{
+    if (m_installed)
+        Desktop::The().SetBackend(nullptr);
+}
+
+void HeadlessBackend::Queue(std::function<void()> action)
+{
+    m_actions.push_back(std::move(action));
+}
+
+Window* HeadlessBackend::ActiveWindow() const
+{
+    return Desktop::The().ActiveWindow();
+}
+
+bool HeadlessBackend::CentreOf(int controlId, int& x, int& y) const
+{
+    Window* top = ActiveWindow();
+    if (!top)
+        return false;
+    Window* control = top->ChildById(controlId);
+    if (!control)
+        return false;
+    PixelRect rect = control->RectInTopLevel();
+    x = rect.left + rect.Width() / 2;
+    y = rect.top + rect.Height() / 2;
+    return true;
+}
+
+bool HeadlessBackend::Press(int controlId)
+{
+    int x = 0, y = 0;
+    if (!CentreOf(controlId, x, y))
+        return false;
+    Input::MouseDown(*ActiveWindow(), x, y);
+    return true;
+}
+
+bool HeadlessBackend::Release(int controlId)
+{
+    int x = 0, y = 0;
+    if (!CentreOf(controlId, x, y))
+        return false;
+    Input::MouseUp(*ActiveWindow(), x, y);
+    return true;
+}
+
+bool HeadlessBackend::Click(int controlId)
+{
+    int x = 0, y = 0;
+    if (!CentreOf(controlId, x, y))
+        return false;
+    ClickAt(x, y);
+    return true;
+}
+
+void HeadlessBackend::ClickAt(int x, int y)
+{
+    Window* top = ActiveWindow();
+    if (!top)
+        return;
+    Input::MouseDown(*top, x, y);
+    Input::MouseUp(*top, x, y);
+}
+
+void HeadlessBackend::PressKey(UINT virtualKey, bool shift)
+{
+    if (Window* top = ActiveWindow())
+        Input::KeyDown(*top, virtualKey, shift);
+}
+
+void HeadlessBackend::SendSystemCommand(UINT command)
+{
+    if (Window* top = ActiveWindow())
+        Input::SystemCommand(*top, command);
+}
+
+const Image* HeadlessBackend::Screen(const Window& topLevel) const
+{
+    auto it = m_screens.find(&topLevel);
+    return it == m_screens.end() ? nullptr : &it->second;
+}
+
+bool HeadlessBackend::SaveScreenshot(Window& topLevel, const std::string& path)
+{
+    Desktop::The().Flush(topLevel);
+    const Image* image = Screen(topLevel);
+    return image && SavePng(*image, path);
+}
+
+void HeadlessBackend::WindowShown(Window&) {}
+
+void HeadlessBackend::WindowDestroyed(Window& topLevel)
+{
+    m_screens.erase(&topLevel);
+}
+
+void HeadlessBackend::Present(Window& topLevel, const Image& frame, const PixelRect& changed)
+{
+    ++m_presentCount;
+    Image& screen = m_screens[&topLevel];
+    if (screen.Width() != frame.Width() || screen.Height() != frame.Height()) {
+        screen = frame;
+        return;
+    }
+    for (int y = changed.top; y < changed.bottom; ++y) {
+        for (int x = changed.left; x < changed.right; ++x)
+            screen.Set(x, y, frame.At(x, y));
+    }
+}
+
+void HeadlessBackend::WaitForInput()
+{
+    if (m_actions.empty())
+        throw InputExhausted();
+    auto action = std::move(m_actions.front());
+    m_actions.pop_front();
+    action();
+}
+
+int HeadlessBackend::ShowMessageBox(Window* owner, std::string_view title, std::string_view text, UINT type)
+{
+    MessageBoxRecord record{std::string(title), std::string(text), type, owner && !owner->IsEnabled()};
+    m_messageBoxes.push_back(record);
+    if (onMessageBox)
+        onMessageBox(record);
+    return int(IDOK);
+}
+
+bool HeadlessBackend::OpenDocument(std::string_view address)
+{
+    m_openedDocuments.emplace_back(address);
+    return openDocumentSucceeds;
+}
+
+}  // namespace winlayer

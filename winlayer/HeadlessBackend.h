@@ -1,0 +1,90 @@
+#pragma once
+// A backend without a display, for tests: windows live in memory, what the
+// renderer presents is kept per window, message boxes and opened addresses
+// are answered and recorded, and input comes from the test. A test queues
+// actions before it starts a modal dialog; each modal loop that waits for
+// input runs the next one, so an action can click inside a nested dialog and
+// close it. A loop that waits with nothing queued throws InputExhausted.
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "winlayer/Backend.h"
+
+namespace winlayer {
+
+class HeadlessBackend : public Backend {
+public:
+    struct InputExhausted : std::runtime_error {
+        InputExhausted() : std::runtime_error("a modal loop waits for input and no test action is queued") {}
+    };
+
+    struct MessageBoxRecord {
+        std::string title;
+        std::string text;
+        UINT type = 0;
+        bool ownerWasDisabled = false;
+    };
+
+    // Installs itself as the desktop's backend, and uninstalls on destruction.
+    explicit HeadlessBackend(bool install = true);
+    HeadlessBackend(const PixelRect& screen, const PixelRect& workArea, bool install = true);
+    ~HeadlessBackend() override;
+
+    // Scripting.
+    void Queue(std::function<void()> action);
+    std::size_t QueuedActions() const { return m_actions.size(); }
+
+    // Input to the active window. Click presses and releases at the centre of
+    // the control with this id and returns false when there is no such control.
+    bool Click(int controlId);
+    bool Press(int controlId);
+    bool Release(int controlId);
+    void ClickAt(int x, int y);
+    void PressKey(UINT virtualKey, bool shift = false);
+    void SendSystemCommand(UINT command);
+
+    // Observation.
+    Window* ActiveWindow() const;
+    // What was last presented of a top-level window; null before it was shown.
+    const Image* Screen(const Window& topLevel) const;
+    // Flushes what is pending and saves the window's pixels as a PNG file.
+    bool SaveScreenshot(Window& topLevel, const std::string& path);
+    int PresentCount() const { return m_presentCount; }
+    const std::vector<MessageBoxRecord>& MessageBoxes() const { return m_messageBoxes; }
+    const std::vector<std::string>& OpenedDocuments() const { return m_openedDocuments; }
+    // Runs while a message box is up, before it is answered.
+    std::function<void(const MessageBoxRecord&)> onMessageBox;
+    // Whether opening documents succeeds.
+    bool openDocumentSucceeds = true;
+
+    // Backend.
+    PixelRect ScreenRect() const override { return m_screen; }
+    PixelRect WorkArea() const override { return m_workArea; }
+    void WindowShown(Window& topLevel) override;
+    void WindowChanged(Window&) override {}
+    void WindowHidden(Window&) override {}
+    void WindowDestroyed(Window& topLevel) override;
+    void Present(Window& topLevel, const Image& frame, const PixelRect& changed) override;
+    void WaitForInput() override;
+    int ShowMessageBox(Window* owner, std::string_view title, std::string_view text, UINT type) override;
+    bool OpenDocument(std::string_view address) override;
+
+private:
+    bool CentreOf(int controlId, int& x, int& y) const;
+
+    PixelRect m_screen;
+    PixelRect m_workArea;
+    bool m_installed;
+    std::deque<std::function<void()>> m_actions;
+    std::map<const Window*, Image> m_screens;
+    std::vector<MessageBoxRecord> m_messageBoxes;
+    std::vector<std::string> m_openedDocuments;
+    int m_presentCount = 0;
+};
+
+}  // namespace winlayer

@@ -1,0 +1,29 @@
+#pragma once
+// Input from a backend, delivered to a top-level window. Positions are in the
+// window's client coordinates. A window that is disabled (the owner of a
+// modal dialog) or hidden takes nothing.
+
+#include "winlayer/Types.h"
+
+namespace winlayer {
+
+class Window;
+
+namespace Input {
+
+void MouseDown(Window& topLevel, int x, int y);
+void MouseUp(Window& topLevel, int x, int y);
+void KeyDown(Window& topLevel, UINT virtualKey, bool shift);
+// A command of the window's system menu or caption buttons (SC_CLOSE, SC_MAXIMIZE ...).
+void SystemCommand(Window& topLevel, UINT command);
+
+// The control that a press at (x, y) reaches: the topmost visible child in
+// z-order that takes clicks; null over the dialog's own background.
+Window* HitTest(Window& topLevel, int x, int y);
+
+// The window is going away: a press it captured ends without a release.
+void Forget(Window& window);
+
+}  // namespace Input
+
+}  // namespace winlayer

@@ -1,0 +1,87 @@
+#include "winlayer/Renderer.h"
+
+#include <vector>
+
+#include "winlayer/Colours.h"
+#include "winlayer/DeviceContext.h"
+#include "winlayer/Window.h"
+#include "winlayer/graphics/Painter.h"
+
+namespace winlayer {
+
+namespace {
+
+// A painter with its origin at the image's corner and its clip set to region.
+Painter ClippedPainter(Image& frame, const PixelRect& region)
+{
+    Painter regional = Painter(frame).ForChild(region);
+    return regional.ForChild({-region.left, -region.top, frame.Width() - region.left, frame.Height() - region.top});
+}
+
+void SendPaint(Window& window, const Painter& clientPainter)
+{
+    DeviceContext context(&window, clientPainter);
+    window.SetPaintContext(&context);
+    Send(window, WM_PAINT);
+    window.SetPaintContext(nullptr);
+}
+
+// The frame of a child control: a raised dialog frame and a one-pixel border.
+void PaintNonClient(const Window& window, Painter& painter)
+{
+    PixelRect outer{0, 0, window.Rect().Width(), window.Rect().Height()};
+    bool border = window.Style() & WS_BORDER;
+    if (window.ExStyle() & WS_EX_DLGMODALFRAME) {
+        painter.DrawEdge(outer, false);
+        painter.DrawFrame({outer.left + 2, outer.top + 2, outer.right - 2, outer.bottom - 2}, kButtonFace);
+        outer = {outer.left + 3, outer.top + 3, outer.right - 3, outer.bottom - 3};
+    }
+    if (border)
+        painter.DrawFrame(outer, kWindowText);
+}
+
+std::vector<Window*> PaintOrder(const Window& parent)
+{
+    std::vector<Window*> order;
+    const auto& children = parent.Children();
+    for (bool transparentPass : {false, true}) {
+        for (auto it = children.rbegin(); it != children.rend(); ++it) {
+            bool transparent = (*it)->ExStyle() & WS_EX_TRANSPARENT;
+            if (transparent == transparentPass)
+                order.push_back(it->get());
+        }
+    }
+    return order;
+}
+
+void PaintChildren(Window& parent, const Painter& parentClient)
+{
+    for (Window* child : PaintOrder(parent)) {
+        if (!child->IsVisible())
+            continue;
+        Painter windowPainter = parentClient.ForChild(child->Rect());
+        if (windowPainter.Clip().IsEmpty())
+            continue;
+        PaintNonClient(*child, windowPainter);
+        FrameInsets insets = child->Insets();
+        Painter clientPainter = windowPainter.ForChild(child->ClientRect().Offset(insets.left, insets.top));
+        SendPaint(*child, clientPainter);
+        PaintChildren(*child, clientPainter);
+    }
+}
+
+}  // namespace
+
+void Renderer::Paint(Window& topLevel, Image& frame, const PixelRect& region)
+{
+    Painter painter = ClippedPainter(frame, region);
+    if (topLevel.IsIconic()) {
+        SendPaint(topLevel, painter);
+        return;
+    }
+    painter.FillRect(painter.Clip(), kButtonFace);  // the dialog's background erase
+    SendPaint(topLevel, painter);
+    PaintChildren(topLevel, painter);
+}
+
+}  // namespace winlayer

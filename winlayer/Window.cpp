@@ -1,0 +1,309 @@
+#include "winlayer/Window.h"
+
+#include <algorithm>
+
+#include "winlayer/CWnd.h"
+#include "winlayer/DeviceContext.h"
+#include "winlayer/Desktop.h"
+#include "winlayer/DialogWindow.h"
+#include "winlayer/GdiObjects.h"
+#include "winlayer/Input.h"
+#include "winlayer/graphics/Painter.h"
+
+namespace winlayer {
+
+FrameInsets InsetsFor(bool topLevel, std::uint32_t style, std::uint32_t exStyle)
+{
+    FrameInsets insets;
+    auto addAround = [&](int width) {
+        insets.left += width;
+        insets.top += width;
+        insets.right += width;
+        insets.bottom += width;
+    };
+    bool dialogFrame = (style & WS_DLGFRAME) || (exStyle & WS_EX_DLGMODALFRAME) || (topLevel && (style & DS_MODALFRAME))
+        || (style & WS_THICKFRAME);
+    if (dialogFrame)
+        addAround(kDialogFrameWidth);
+    else if (style & WS_BORDER)
+        addAround(1);
+    if (!topLevel && (style & WS_BORDER) && (exStyle & WS_EX_DLGMODALFRAME))
+        addAround(1);  // a framed label keeps its one-pixel line inside the raised frame
+    if (exStyle & WS_EX_CLIENTEDGE)
+        addAround(kClientEdgeWidth);
+    if (topLevel && (style & WS_CAPTION) == WS_CAPTION)
+        insets.top += kCaptionHeight;
+    return insets;
+}
+
+Window::Window(Kind kind, int id, std::uint32_t style, std::uint32_t exStyle, const PixelRect& rect, std::string text)
+    : m_kind(kind)
+    , m_id(id)
+    , m_style(style)
+    , m_exStyle(exStyle)
+    , m_rect(rect)
+    , m_text(std::move(text))
+    , m_visible(style & WS_VISIBLE)
+    , m_enabled(!(style & WS_DISABLED))
+{
+}
+
+Window::~Window()
+{
+    DestroySubtree();
+}
+
+Window& Window::TopLevel()
+{
+    Window* window = this;
+    while (window->m_parent)
+        window = window->m_parent;
+    return *window;
+}
+
+Window& Window::AddChild(std::unique_ptr<Window> child)
+{
+    child->m_parent = this;
+    m_children.push_back(std::move(child));
+    return *m_children.back();
+}
+
+Window* Window::ChildById(int id) const
+{
+    for (const auto& child : m_children) {
+        if (child->m_id == id)
+            return child.get();
+    }
+    return nullptr;
+}
+
+DialogWindow* Window::AsDialog()
+{
+    return dynamic_cast<DialogWindow*>(this);
+}
+
+bool Window::IsShown() const
+{
+    for (const Window* window = this; window; window = window->m_parent) {
+        if (!window->m_visible)
+            return false;
+    }
+    return true;
+}
+
+bool Window::IsLive() const
+{
+    for (const Window* window = this; window; window = window->m_parent) {
+        if (!window->m_visible || !window->m_enabled)
+            return false;
+    }
+    return true;
+}
+
+bool Window::SetVisible(bool visible)
+{
+    bool was = m_visible;
+    if (was == visible)
+        return was;
+    if (IsTopLevel()) {
+        m_visible = visible;
+        if (visible)
+            Desktop::The().ShowTopLevel(*this);
+        else
+            Desktop::The().HideTopLevel(*this);
+        return was;
+    }
+    Desktop::The().Invalidate(*this);
+    m_visible = visible;
+    Send(*this, WM_SHOWWINDOW, visible ? TRUE : FALSE, 0);
+    if (!visible) {
+        if (DialogWindow* dialog = TopLevel().AsDialog())
+            dialog->FocusLeaving(*this);
+    }
+    Desktop::The().RepaintNow(*this);
+    return was;
+}
+
+bool Window::SetEnabled(bool enabled)
+{
+    bool was = m_enabled;
+    if (was == enabled)
+        return was;
+    m_enabled = enabled;
+    Send(*this, WM_ENABLE, enabled ? TRUE : FALSE, 0);
+    if (!enabled && !IsTopLevel()) {
+        if (DialogWindow* dialog = TopLevel().AsDialog())
+            dialog->FocusLeaving(*this);
+    }
+    if (IsTopLevel())
+        Desktop::The().TopLevelChanged(*this);
+    Desktop::The().RepaintNow(*this);
+    return was;
+}
+
+void Window::SetRect(const PixelRect& rect)
+{
+    if (rect == m_rect)
+        return;
+    if (IsTopLevel()) {
+        bool resized = rect.Width() != m_rect.Width() || rect.Height() != m_rect.Height();
+        m_rect = rect;
+        if (resized)
+            Desktop::The().Invalidate(*this);
+        Desktop::The().TopLevelChanged(*this);
+        return;
+    }
+    Desktop::The().Invalidate(*this);
+    m_rect = rect;
+    Desktop::The().Invalidate(*this);
+}
+
+FrameInsets Window::Insets() const
+{
+    return InsetsFor(IsTopLevel(), m_style, m_exStyle);
+}
+
+PixelRect Window::ClientRect() const
+{
+    if (m_iconic)
+        return {0, 0, kIconSize, kIconSize};
+    FrameInsets insets = Insets();
+    int width = std::max(0, m_rect.Width() - insets.left - insets.right);
+    int height = std::max(0, m_rect.Height() - insets.top - insets.bottom);
+    return {0, 0, width, height};
+}
+
+PixelRect Window::RectInTopLevel() const
+{
+    if (IsTopLevel())
+        return ClientRect();
+    PixelRect rect = m_rect;
+    for (const Window* parent = m_parent; parent && !parent->IsTopLevel(); parent = parent->m_parent) {
+        FrameInsets insets = parent->Insets();
+        rect = rect.Offset(parent->m_rect.left + insets.left, parent->m_rect.top + insets.top);
+    }
+    return rect;
+}
+
+PixelRect Window::RectOnScreen() const
+{
+    if (IsTopLevel())
+        return m_rect;
+    const Window* top = this;
+    while (top->m_parent)
+        top = top->m_parent;
+    FrameInsets insets = top->Insets();
+    return RectInTopLevel().Offset(top->m_rect.left + insets.left, top->m_rect.top + insets.top);
+}
+
+void Window::SetText(std::string text)
+{
+    if (text == m_text)
+        return;
+    m_text = std::move(text);
+    if (IsTopLevel())
+        Desktop::The().TopLevelChanged(*this);
+    else
+        Desktop::The().RepaintNow(*this);
+}
+
+void Window::SetFont(HFONT font, bool redraw)
+{
+    m_font = font;
+    if (redraw)
+        Desktop::The().Invalidate(*this);
+}
+
+HICON Window::SetIcon(HICON icon, bool big)
+{
+    HICON& slot = big ? m_bigIcon : m_smallIcon;
+    HICON previous = slot;
+    slot = icon;
+    if (IsTopLevel())
+        Desktop::The().TopLevelChanged(*this);
+    return previous;
+}
+
+CWnd& Window::View()
+{
+    if (!m_view)
+        m_view = CWnd::MakeView(*this);
+    return *m_view;
+}
+
+bool Window::HasFocus() const
+{
+    const Window* top = this;
+    while (top->m_parent)
+        top = top->m_parent;
+    auto* dialog = dynamic_cast<const DialogWindow*>(top);
+    return dialog && dialog->Focus() == this && Desktop::The().ActiveWindow() == top;
+}
+
+bool Window::IsTabStop() const
+{
+    if (!(m_style & WS_TABSTOP))
+        return false;
+    // Within its dialog: the dialog itself may still be hidden, as during its initialisation.
+    for (const Window* window = this; window && window->m_parent; window = window->m_parent) {
+        if (!window->m_visible || !window->m_enabled)
+            return false;
+    }
+    return true;
+}
+
+void Window::SetIconic(bool iconic)
+{
+    if (iconic == m_iconic)
+        return;
+    m_iconic = iconic;
+    m_dirty = ClientRect();
+    Desktop::The().TopLevelChanged(*this);
+}
+
+LRESULT Window::DefaultProcedure(UINT message, WPARAM, LPARAM)
+{
+    switch (message) {
+    case WM_PAINT:
+        if (m_paintContext)
+            PaintDefault(m_paintContext->painter);
+        return 0;
+    case WM_GETFONT:
+        return reinterpret_cast<LRESULT>(m_font);
+    default:
+        return 0;
+    }
+}
+
+void Window::PaintDefault(Painter&) {}
+
+void Window::NotifyParent(UINT code)
+{
+    if (m_parent)
+        Send(*m_parent, WM_COMMAND, MAKEWPARAM(UINT(m_id), code), reinterpret_cast<LPARAM>(this));
+}
+
+void Window::DestroySubtree()
+{
+    if (m_destroyed)
+        return;
+    m_destroyed = true;
+    Input::Forget(*this);
+    Send(*this, WM_DESTROY);
+    for (auto& child : m_children)
+        child->DestroySubtree();
+    if (m_attached)
+        m_attached->WindowDestroyed();
+    m_attached = nullptr;
+    if (m_view)
+        m_view->WindowDestroyed();
+}
+
+LRESULT Send(Window& window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (CWnd* wnd = window.Attached())
+        return wnd->DispatchMessage(message, wParam, lParam);
+    return window.DefaultProcedure(message, wParam, lParam);
+}
+
+}  // namespace winlayer

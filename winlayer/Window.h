@@ -1,0 +1,152 @@
+#pragma once
+// One node of the window tree: a dialog or a control, what a HWND names.
+// Children are kept in z-order, the first on top, which is also template order,
+// creation order and tab order. A window may have a CWnd attached (bound by the
+// program); messages then pass through that object's message map before they
+// reach the window's own default processing.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "winlayer/Constants.h"
+#include "winlayer/Types.h"
+#include "winlayer/graphics/Image.h"
+
+class CWnd;
+
+namespace winlayer {
+
+class Painter;
+class DialogWindow;
+
+// The widths of the parts of a window outside its client area.
+struct FrameInsets {
+    int left = 0, top = 0, right = 0, bottom = 0;
+};
+
+// The classic frame that layouts given in outer pixels were drawn for.
+inline constexpr int kCaptionHeight = 19;
+inline constexpr int kDialogFrameWidth = 3;
+inline constexpr int kClientEdgeWidth = 2;
+inline constexpr int kIconSize = 32;
+
+class Window {
+public:
+    enum class Kind { Dialog, Button, Static, Other };
+
+    Window(Kind kind, int id, std::uint32_t style, std::uint32_t exStyle, const PixelRect& rect, std::string text);
+    virtual ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    Kind GetKind() const { return m_kind; }
+    int Id() const { return m_id; }
+    std::uint32_t Style() const { return m_style; }
+    std::uint32_t ExStyle() const { return m_exStyle; }
+    bool IsTopLevel() const { return !m_parent; }
+
+    // Tree.
+    Window* Parent() const { return m_parent; }
+    Window& TopLevel();
+    const std::vector<std::unique_ptr<Window>>& Children() const { return m_children; }
+    Window& AddChild(std::unique_ptr<Window> child);
+    Window* ChildById(int id) const;
+    DialogWindow* AsDialog();
+
+    // State.
+    bool IsVisible() const { return m_visible; }
+    bool IsEnabled() const { return m_enabled; }
+    // Visible itself and through every ancestor.
+    bool IsShown() const;
+    // Visible and enabled through every ancestor: can take input.
+    bool IsLive() const;
+    bool SetVisible(bool visible);  // returns the previous state
+    bool SetEnabled(bool enabled);  // returns the previous state
+
+    // Children: the window rectangle in the parent's client coordinates.
+    // Top-level windows: the outer rectangle on the screen.
+    const PixelRect& Rect() const { return m_rect; }
+    void SetRect(const PixelRect& rect);
+    FrameInsets Insets() const;
+    // The client area in the window's own client coordinates, (0, 0) at its top-left.
+    PixelRect ClientRect() const;
+    // The window rectangle in the client coordinates of its top-level window.
+    PixelRect RectInTopLevel() const;
+    // The window rectangle in screen coordinates.
+    PixelRect RectOnScreen() const;
+
+    const std::string& Text() const { return m_text; }
+    void SetText(std::string text);
+    HFONT Font() const { return m_font; }
+    void SetFont(HFONT font, bool redraw);
+    HICON Icon(bool big) const { return big ? m_bigIcon : m_smallIcon; }
+    HICON SetIcon(HICON icon, bool big);
+
+    CWnd* Attached() const { return m_attached; }
+    void Attach(CWnd* wnd) { m_attached = wnd; }
+    // A wrapper handed out for a control that the program has not bound.
+    CWnd& View();
+
+    bool HasFocus() const;
+
+    // The window's own handling of a message: what CWnd::Default reaches.
+    virtual LRESULT DefaultProcedure(UINT message, WPARAM wParam, LPARAM lParam);
+    // Whether a mouse press over the window stops here (false lets it pass to
+    // what lies below, as static controls without SS_NOTIFY do).
+    virtual bool TakesClicks() const { return true; }
+    virtual bool IsTabStop() const;
+
+    // The device context of the paint in progress, for CPaintDC.
+    DeviceContext* PaintContext() const { return m_paintContext; }
+    void SetPaintContext(DeviceContext* context) { m_paintContext = context; }
+
+    // Tears the subtree down: WM_DESTROY to every window, wrappers detached.
+    void DestroySubtree();
+
+    // Top-level only: the client area as last painted, and what needs painting.
+    Image& Frame() { return m_frame; }
+    PixelRect& DirtyRegion() { return m_dirty; }
+    bool IsIconic() const { return m_iconic; }
+    void SetIconic(bool iconic);
+    Window* Owner() const { return m_owner; }
+    void SetOwner(Window* owner) { m_owner = owner; }
+
+protected:
+    virtual void PaintDefault(Painter& painter);
+    // Before the window is part of a tree: nothing to repaint.
+    void SetRectQuietly(const PixelRect& rect) { m_rect = rect; }
+    void NotifyParent(UINT code);
+
+private:
+    Kind m_kind;
+    int m_id;
+    std::uint32_t m_style;
+    std::uint32_t m_exStyle;
+    PixelRect m_rect;
+    std::string m_text;
+    bool m_visible;
+    bool m_enabled;
+    bool m_iconic = false;
+    bool m_destroyed = false;
+    HFONT m_font = nullptr;
+    HICON m_bigIcon = nullptr;
+    HICON m_smallIcon = nullptr;
+    Window* m_parent = nullptr;
+    Window* m_owner = nullptr;
+    std::vector<std::unique_ptr<Window>> m_children;
+    CWnd* m_attached = nullptr;
+    std::unique_ptr<CWnd> m_view;
+    DeviceContext* m_paintContext = nullptr;
+    Image m_frame;
+    PixelRect m_dirty;
+};
+
+// Delivers a message to a window: through its attached CWnd when it has one,
+// else straight to its default processing.
+LRESULT Send(Window& window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+
+// The frame widths a window of these styles gets.
+FrameInsets InsetsFor(bool topLevel, std::uint32_t style, std::uint32_t exStyle);
+
+}  // namespace winlayer
