@@ -78,17 +78,17 @@ TEST(Modal, InitialisationRunsBeforeTheDialogIsShownAndFocusGoesToTheFirstTabSto
     Session session;
     TestDialog dialog;
     bool shownAfter = false;
-    HWND focused = nullptr;
+    int focused = 0;
     session.backend.Queue([&] {
         shownAfter = dialog.IsWindowVisible();
-        focused = dialog.GetSafeHwnd()->AsDialog()->Focus();
+        HWND focus = dialog.GetSafeHwnd()->AsDialog()->Focus();
+        focused = focus ? focus->Id() : -1;
         session.backend.PressKey(VK_ESCAPE);
     });
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
     EXPECT_FALSE(dialog.visibleDuringInit);
     EXPECT_TRUE(shownAfter);
-    ASSERT_NE(focused, nullptr);
-    EXPECT_EQ(focused->Id(), int(IDOK));
+    EXPECT_EQ(focused, int(IDOK));
 }
 
 TEST(Modal, NestedDialogDisablesItsOwnerIsCentredOverItAndHandsBackTheInput)
