@@ -1,0 +1,225 @@
+#include <gtest/gtest.h>
+
+#include "TestDialogs.h"
+#include "winlayer/Desktop.h"
+#include "winlayer/graphics/Png.h"
+
+namespace {
+
+using fixture::kButtonA;
+using fixture::kButtonB;
+using fixture::kButtonC;
+using winlayer::Rgb;
+
+void LoadAllFour(CBitmapButton& button)
+{
+    button.LoadBitmaps(fixture::kUpPicture, fixture::kSelectedPicture, fixture::kFocusPicture, fixture::kDisabledPicture);
+}
+
+// The pixel 3 pixels in from a control's top-left corner, where its picture lies.
+Rgb PictureOf(Session& session, const TestDialog& dialog, int id)
+{
+    winlayer::PixelRect rect = ControlRect(dialog, id);
+    return ScreenPixel(session.backend, dialog, rect.left + 3, rect.top + 3);
+}
+
+TEST(BitmapButton, DrawsSelectedThenFocusThenDisabledThenUp)
+{
+    Session session;
+    TestDialog dialog;
+    LoadAllFour(dialog.m_a);  // before the button has a window
+    dialog.onInit = [](TestDialog& d) { LoadAllFour(d.m_c); };
+    Rgb idle{}, focused{}, pressed{}, disabled{};
+    session.backend.Queue([&] {
+        idle = PictureOf(session, dialog, kButtonA);
+        session.backend.PressKey(VK_TAB);
+        focused = PictureOf(session, dialog, kButtonA);
+        session.backend.Press(kButtonA);
+        pressed = PictureOf(session, dialog, kButtonA);
+        session.backend.Release(kButtonA);
+        disabled = PictureOf(session, dialog, kButtonC);
+        session.backend.PressKey(VK_ESCAPE);
+    });
+    dialog.DoModal();
+    EXPECT_EQ(idle, fixture::kUp);
+    EXPECT_EQ(focused, fixture::kFocus);
+    EXPECT_EQ(pressed, fixture::kSelected);
+    EXPECT_EQ(disabled, fixture::kDisabled);
+}
+
+TEST(BitmapButton, AStateWithoutAPictureShowsTheUpPicture)
+{
+    Session session;
+    TestDialog dialog;
+    dialog.onInit = [](TestDialog& d) {
+        d.m_a.LoadBitmaps(fixture::kUpPicture);
+        d.m_c.LoadBitmaps(fixture::kUpPicture);
+    };
+    Rgb focused{}, pressed{}, disabled{};
+    session.backend.Queue([&] {
+        session.backend.PressKey(VK_TAB);
+        focused = PictureOf(session, dialog, kButtonA);
+        session.backend.Press(kButtonA);
+        pressed = PictureOf(session, dialog, kButtonA);
+        session.backend.Release(kButtonA);
+        disabled = PictureOf(session, dialog, kButtonC);
+        session.backend.PressKey(VK_ESCAPE);
+    });
+    dialog.DoModal();
+    EXPECT_EQ(focused, fixture::kUp);
+    EXPECT_EQ(pressed, fixture::kUp);
+    EXPECT_EQ(disabled, fixture::kUp);
+}
+
+TEST(BitmapButton, EachLoadReplacesAllFourPictures)
+{
+    Session session;
+    CBitmapButton button;
+    LoadAllFour(button);
+    EXPECT_TRUE(button.LoadBitmaps(fixture::kLargePicture));
+    EXPECT_NE(button.UpBitmap().GetSafeHandle(), nullptr);
+    EXPECT_EQ(button.SelectedBitmap().GetSafeHandle(), nullptr);
+    EXPECT_EQ(button.FocusBitmap().GetSafeHandle(), nullptr);
+    EXPECT_EQ(button.DisabledBitmap().GetSafeHandle(), nullptr);
+    EXPECT_FALSE(button.LoadBitmaps(fixture::kUpPicture, 12345));  // a picture that does not exist
+}
+
+TEST(BitmapButton, PictureIsUnscaledFromTheTopLeftAndCutAtTheEdges)
+{
+    Session session;
+    TestDialog dialog;
+    dialog.onInit = [](TestDialog& d) {
+        d.m_a.LoadBitmaps(fixture::kUpPicture);     // 20 x 15 in a 30 x 26 button
+        d.m_b.LoadBitmaps(fixture::kLargePicture);  // 50 x 40 in a 30 x 26 button
+    };
+    Rgb insidePicture{}, besidePicture{}, largeCorner{}, beyondLarge{};
+    session.backend.Queue([&] {
+        winlayer::PixelRect a = ControlRect(dialog, kButtonA);
+        insidePicture = ScreenPixel(session.backend, dialog, a.left + 19, a.top + 14);
+        besidePicture = ScreenPixel(session.backend, dialog, a.left + 25, a.top + 20);
+        winlayer::PixelRect b = ControlRect(dialog, kButtonB);
+        largeCorner = ScreenPixel(session.backend, dialog, b.right - 1, b.bottom - 1);
+        beyondLarge = ScreenPixel(session.backend, dialog, b.right, b.bottom);
+        session.backend.PressKey(VK_ESCAPE);
+    });
+    dialog.DoModal();
+    EXPECT_EQ(insidePicture, fixture::kUp);
+    EXPECT_EQ(besidePicture, fixture::kFelt);  // no caption, no face: the background shows
+    EXPECT_EQ(largeCorner, fixture::kLarge);
+    EXPECT_EQ(beyondLarge, fixture::kFelt);
+}
+
+TEST(Painting, TransparentControlsArePaintedOverTheBackgroundWhateverTheirZOrder)
+{
+    Session session;
+    TestDialog dialog;
+    dialog.onInit = [](TestDialog& d) {
+        d.m_under.LoadBitmaps(fixture::kUpPicture);
+        // A control without WS_EX_TRANSPARENT below the background stays beneath it.
+        d.GetDlgItem(fixture::kPushButton)->MoveWindow(40, 90, 40, 20);
+    };
+    Rgb under{}, push{};
+    session.backend.Queue([&] {
+        under = PictureOf(session, dialog, fixture::kButtonUnder);
+        push = PictureOf(session, dialog, fixture::kPushButton);
+        session.backend.PressKey(VK_ESCAPE);
+    });
+    dialog.DoModal();
+    EXPECT_EQ(under, fixture::kUp);
+    EXPECT_EQ(push, fixture::kFelt);
+}
+
+TEST(Painting, AStateChangeReachesTheScreenBeforeTheHandlerGoesOn)
+{
+    Session session;
+    TestDialog dialog;
+    dialog.onInit = [](TestDialog& d) {
+        LoadAllFour(d.m_a);
+        LoadAllFour(d.m_b);
+    };
+    Rgb disabledDuringHandler{}, hiddenDuringHandler{};
+    dialog.onClick = [&](TestDialog& d, int) {
+        d.m_b.EnableWindow(FALSE);
+        disabledDuringHandler = PictureOf(session, d, kButtonB);
+        d.m_a.ShowWindow(SW_HIDE);
+        hiddenDuringHandler = PictureOf(session, d, kButtonA);
+    };
+    session.backend.Queue([&] {
+        session.backend.Click(kButtonA);
+        session.backend.PressKey(VK_ESCAPE);
+    });
+    dialog.DoModal();
+    EXPECT_EQ(disabledDuringHandler, fixture::kDisabled);
+    EXPECT_EQ(hiddenDuringHandler, fixture::kFelt);
+}
+
+TEST(Painting, ADisabledFocusedButtonShowsItsDisabledPicture)
+{
+    Session session;
+    TestDialog dialog;
+    dialog.onInit = [](TestDialog& d) { LoadAllFour(d.m_a); };
+    Rgb shown{};
+    session.backend.Queue([&] {
+        session.backend.Click(kButtonA);  // takes the focus
+        dialog.m_a.EnableWindow(FALSE);
+        shown = PictureOf(session, dialog, kButtonA);
+        session.backend.PressKey(VK_ESCAPE);
+    });
+    dialog.DoModal();
+    EXPECT_EQ(shown, fixture::kDisabled);
+}
+
+TEST(Painting, ScreenshotIsSavedAsPng)
+{
+    Session session;
+    TestDialog dialog;
+    bool saved = false;
+    std::optional<winlayer::Image> loaded;
+    const winlayer::Image* screen = nullptr;
+    winlayer::Image copy;
+    std::string path = ::testing::TempDir() + "winlayer_screenshot.png";
+    session.backend.Queue([&] {
+        saved = session.backend.SaveScreenshot(*dialog.GetSafeHwnd(), path);
+        loaded = winlayer::LoadPng(path);
+        screen = session.backend.Screen(*dialog.GetSafeHwnd());
+        if (screen)
+            copy = *screen;
+        session.backend.PressKey(VK_ESCAPE);
+    });
+    dialog.DoModal();
+    EXPECT_TRUE(saved);
+    ASSERT_TRUE(loaded.has_value());
+    EXPECT_EQ(copy.Width(), 300);
+    EXPECT_EQ(copy.Height(), 244);
+    EXPECT_TRUE(*loaded == copy);
+}
+
+TEST(Minimized, PaintHandlerDrawsTheIconCentredInTheIconArea)
+{
+    Session session;
+    TestDialog dialog;
+    dialog.paintsIcon = true;
+    dialog.m_hIcon = session.app.LoadIcon(fixture::kIcon);
+    winlayer::Image icon;
+    HCURSOR dragIcon = nullptr;
+    session.backend.Queue([&] {
+        session.backend.SendSystemCommand(SC_MINIMIZE);
+        winlayer::Desktop::The().FlushAll();
+        icon = *session.backend.Screen(*dialog.GetSafeHwnd());
+        dragIcon = reinterpret_cast<HCURSOR>(dialog.SendMessage(WM_QUERYDRAGICON));
+        session.backend.SendSystemCommand(SC_RESTORE);
+        session.backend.PressKey(VK_ESCAPE);
+    });
+    dialog.DoModal();
+    EXPECT_EQ(GetSystemMetrics(SM_CXICON), 32);
+    EXPECT_EQ(GetSystemMetrics(SM_CYICON), 32);
+    ASSERT_NE(dialog.m_hIcon, nullptr);
+    EXPECT_EQ(dragIcon, dialog.m_hIcon);
+    ASSERT_EQ(dialog.iconPositions.size(), 1u);  // painted once while minimized
+    EXPECT_EQ(dialog.iconPositions[0], std::make_pair(0, 0));
+    ASSERT_EQ(icon.Width(), 32);
+    EXPECT_EQ(icon.At(0, 0), fixture::kIconColour);
+    EXPECT_EQ(icon.At(31, 31), fixture::kIconColour);
+}
+
+}  // namespace
