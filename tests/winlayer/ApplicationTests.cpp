@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <clocale>
+
+#include "TestDialogs.h"
+
+namespace {
+
+// Runs like the program's application: the main dialog modally from InitInstance.
+class RunningApp : public CWinApp {
+public:
+    bool ran = false;
+    bool runCalled = false;
+    INT_PTR modalResult = 0;
+    winlayer::HeadlessBackend* backend = nullptr;
+
+    BOOL InitInstance() override
+    {
+        AfxEnableControlContainer();
+        Enable3dControls();
+        TestDialog dialog;
+        m_pMainWnd = &dialog;
+        backend->Queue([this] { backend->PressKey(VK_ESCAPE); });
+        modalResult = dialog.DoModal();
+        ran = true;
+        return FALSE;
+    }
+    int Run() override
+    {
+        runCalled = true;
+        return CWinApp::Run();
+    }
+    int ExitInstance() override { return 7; }
+};
+
+TEST(Application, InitInstanceReturningFalseEndsWithoutALoopOfItsOwn)
+{
+    winlayer::HeadlessBackend backend;
+    RunningApp app;
+    app.backend = &backend;
+    char name[] = "/usr/games/corvex";
+    char* argv[] = {name, nullptr};
+    EXPECT_EQ(AfxWinMain(1, argv), 7);
+    EXPECT_TRUE(app.ran);
+    EXPECT_FALSE(app.runCalled);
+    EXPECT_EQ(app.modalResult, IDCANCEL);
+    EXPECT_EQ(app.m_pMainWnd, nullptr);
+    EXPECT_EQ(AfxGetApp(), &app);
+}
+
+TEST(Application, MessageBoxesAreModalTitledWithTheProgramNameAndAnsweredOk)
+{
+    struct Case {
+        const char* programPath;
+        const char* title;
+    } cases[] = {
+        {"C:\\GAMES\\CORVEX.EXE", "CORVEX"},
+        {"/usr/bin/corvex", "corvex"},
+        {"./odds.calc.bin", "odds.calc"},
+    };
+    for (const Case& c : cases) {
+        Session session;
+        session.app.SetProgramPath(c.programPath);
+        TestDialog dialog;
+        session.app.m_pMainWnd = &dialog;
+        int result = 0;
+        dialog.onClick = [&](TestDialog&, int) { result = AfxMessageBox("Please select cards first.", MB_OK); };
+        bool enabledAfter = false;
+        session.backend.Queue([&] {
+            session.backend.Click(fixture::kButtonA);
+            enabledAfter = dialog.IsWindowEnabled();
+            session.backend.PressKey(VK_ESCAPE);
+        });
+        dialog.DoModal();
+        ASSERT_EQ(session.backend.MessageBoxes().size(), 1u);
+        const auto& box = session.backend.MessageBoxes()[0];
+        EXPECT_EQ(box.title, c.title);
+        EXPECT_EQ(box.text, "Please select cards first.");
+        EXPECT_EQ(box.type, MB_OK);
+        EXPECT_TRUE(box.ownerWasDisabled);
+        EXPECT_TRUE(enabledAfter);
+        EXPECT_EQ(result, int(IDOK));
+    }
+}
+
+TEST(Shell, OpenHandsTheAddressToTheBackendAndFollowsTheWindowsResultConvention)
+{
+    struct Case {
+        const char* verb;
+        const char* file;
+        bool backendSucceeds;
+        bool success;
+        std::size_t opened;
+    } cases[] = {
+        {"open", "https://example.org/", true, true, 1},
+        {nullptr, "https://example.org/", true, true, 1},
+        {"print", "https://example.org/", true, false, 0},
+        {"open", "", true, false, 0},
+        {"open", "https://example.org/", false, false, 1},
+    };
+    for (const Case& c : cases) {
+        winlayer::HeadlessBackend backend;
+        backend.openDocumentSucceeds = c.backendSucceeds;
+        HINSTANCE result = ShellExecuteA(nullptr, c.verb, c.file, nullptr, nullptr, SW_SHOWNORMAL);
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(result) > 32, c.success) << (c.verb ? c.verb : "null");
+        ASSERT_EQ(backend.OpenedDocuments().size(), c.opened);
+        if (c.opened) {
+            EXPECT_EQ(backend.OpenedDocuments()[0], c.file);
+        }
+    }
+}
+
+TEST(String, FormatFollowsPrintf)
+{
+    struct Case {
+        double win, tie;
+        const char* expected;
+    } cases[] = {
+        {50.0, 0.0, "50.00%\r\n0.00%"},
+        {100.0, 100.0, "100.00%\r\n100.00%"},
+        {0.125, 33.3333333, "0.12%\r\n33.33%"},  // 0.125 is exact: ties go to even
+        {99.995000001, 0.005000001, "100.00%\r\n0.01%"},
+    };
+    for (const Case& c : cases) {
+        CString text;
+        text.Format("%.2lf%%\r\n%.2lf%%", c.win, c.tie);
+        EXPECT_EQ(text, c.expected);
+    }
+    CString text("abc");
+    text.Empty();
+    EXPECT_TRUE(text.IsEmpty());
+    EXPECT_EQ(text, "");
+}
+
+TEST(String, FormatUsesAPointWhateverTheLocale)
+{
+    const char* commaLocales[] = {"de_DE.UTF-8", "fr_FR.UTF-8", "de_DE", "fr_FR"};
+    const char* chosen = nullptr;
+    for (const char* locale : commaLocales) {
+        if (std::setlocale(LC_NUMERIC, locale)) {
+            chosen = locale;
+            break;
+        }
+    }
+    if (!chosen)
+        GTEST_SKIP() << "no locale with a decimal comma is installed";
+    CString text;
+    text.Format("%.2f", 12.5);
+    std::setlocale(LC_NUMERIC, "C");
+    EXPECT_EQ(text, "12.50");
+}
+
+TEST(String, PiecesAndSearch)
+{
+    CString text("Hungary");
+    EXPECT_EQ(text.GetLength(), 7);
+    EXPECT_EQ(text.Left(3), "Hun");
+    EXPECT_EQ(text.Mid(3), "gary");
+    EXPECT_EQ(text.Right(2), "ry");
+    EXPECT_EQ(text.Find('g'), 3);
+    EXPECT_EQ(text.Find("xyz"), -1);
+    EXPECT_EQ(text.Left(99), "Hungary");
+    EXPECT_EQ(text + "!", "Hungary!");
+}
+
+}  // namespace

@@ -1,0 +1,235 @@
+#include <gtest/gtest.h>
+
+#include "TestDialogs.h"
+#include "winlayer/Desktop.h"
+#include "winlayer/GdiObjects.h"
+
+namespace {
+
+using winlayer::Image;
+using winlayer::PixelRect;
+
+bool IsDark(winlayer::Rgb c)
+{
+    return c.r < 64 && c.g < 64 && c.b < 64;
+}
+
+TEST(Static, TextIsCentredLineByLineInsideTheFrames)
+{
+    Session session;
+    TestDialog dialog;
+    Image screen;
+    PixelRect label;
+    session.backend.Queue([&] {
+        dialog.m_labelText = "12.50%\r\n3.12%";
+        dialog.UpdateData(FALSE);
+        winlayer::Desktop::The().FlushAll();
+        screen = *session.backend.Screen(*dialog.GetSafeHwnd());
+        label = ControlRect(dialog, fixture::kLabel);
+        session.backend.PressKey(VK_ESCAPE);
+    });
+    dialog.DoModal();
+    // Raised dialog frame (3 pixels) outside a one-pixel black border.
+    int middle = (label.top + label.bottom) / 2;
+    EXPECT_EQ(screen.At(label.left, middle), (winlayer::Rgb{255, 255, 255}));
+    EXPECT_EQ(screen.At(label.left + 3, middle), (winlayer::Rgb{0, 0, 0}));
+    PixelRect client{label.left + 4, label.top + 4, label.right - 4, label.bottom - 4};
+    EXPECT_EQ(screen.At(client.left, client.bottom - 1), (winlayer::Rgb{192, 192, 192}));
+    // The text: two bands of dark rows, each centred.
+    std::vector<std::pair<int, int>> bands;  // per text row: leftmost and rightmost dark pixel
+    std::vector<int> rows;
+    for (int y = client.top; y < client.bottom; ++y) {
+        int left = -1, right = -1;
+        for (int x = client.left; x < client.right; ++x) {
+            if (IsDark(screen.At(x, y))) {
+                if (left < 0)
+                    left = x;
+                right = x;
+            }
+        }
+        if (left >= 0) {
+            rows.push_back(y);
+            bands.emplace_back(left, right);
+        }
+    }
+    ASSERT_FALSE(rows.empty());
+    int gaps = 0;
+    for (std::size_t i = 1; i < rows.size(); ++i)
+        gaps += rows[i] != rows[i - 1] + 1;
+    EXPECT_EQ(gaps, 1);  // two lines
+    int first = bands.front().first, last = bands.front().second;
+    EXPECT_NEAR(first - client.left, client.right - 1 - last, 2);
+    int first2 = bands.back().first, last2 = bands.back().second;
+    EXPECT_NEAR(first2 - client.left, client.right - 1 - last2, 2);
+    EXPECT_GT(first2, first);  // the second line is shorter
+}
+
+TEST(Static, LabelWithoutFontUsesTheSystemFontAndGetFontGivesTheOneSet)
+{
+    Session session;
+    TestDialog dialog;
+    CFont font;
+    font.CreatePointFont(140, "Times");
+    bool noneAtFirst = false;
+    HGDIOBJ afterSet = nullptr;
+    session.backend.Queue([&] {
+        noneAtFirst = dialog.m_label.GetFont() == nullptr;
+        dialog.m_label.SetFont(&font);
+        afterSet = dialog.m_label.GetFont()->GetSafeHandle();
+        session.backend.PressKey(VK_ESCAPE);
+    });
+    dialog.DoModal();
+    EXPECT_TRUE(noneAtFirst);
+    EXPECT_EQ(afterSet, font.GetSafeHandle());
+}
+
+TEST(Static, PictureStaticTakesItsPictureSizeAndBorrowsWhatSetBitmapGives)
+{
+    Session session;
+    TestDialog dialog(fixture::kNestedDialog);
+    CBitmap page;
+    PixelRect atStart, afterSet;
+    HBITMAP previous = nullptr, templatePicture = nullptr, current = nullptr;
+    int bitmapsWhileShown = 0;
+    session.backend.Queue([&] {
+        CStatic* picture = static_cast<CStatic*>(dialog.GetDlgItem(fixture::kNestedPicture));
+        atStart = ControlRect(dialog, fixture::kNestedPicture);
+        templatePicture = picture->GetBitmap();
+        page.LoadBitmap(fixture::kSecondPage);
+        previous = picture->SetBitmap(page);
+        current = picture->GetBitmap();
+        afterSet = ControlRect(dialog, fixture::kNestedPicture);
+        bitmapsWhileShown = winlayer::LiveBitmapObjectCount();
+        session.backend.PressKey(VK_ESCAPE);
+    });
+    int before = winlayer::LiveBitmapObjectCount();
+    dialog.DoModal();
+    EXPECT_EQ(atStart, (PixelRect{0, 0, 40, 30}));
+    EXPECT_EQ(afterSet, (PixelRect{0, 0, 60, 50}));
+    EXPECT_NE(templatePicture, nullptr);
+    EXPECT_EQ(previous, templatePicture);
+    EXPECT_EQ(current, HBITMAP(page));
+    EXPECT_EQ(bitmapsWhileShown, before + 2);  // the template's own picture and ours
+    // The control released its own picture and left ours alone.
+    EXPECT_EQ(winlayer::LiveBitmapObjectCount(), before + 1);
+    EXPECT_NE(winlayer::LiveBitmap(page), nullptr);
+}
+
+TEST(DataExchange, ControlsAreBoundOnceAndLaterExchangesOnlyCopyStrings)
+{
+    Session session;
+    TestDialog dialog;
+    HWND boundAtStart = nullptr, boundLater = nullptr;
+    CString labelText;
+    session.backend.Queue([&] {
+        boundAtStart = dialog.m_a.GetSafeHwnd();
+        dialog.m_labelText = "50.00%";
+        dialog.UpdateData(FALSE);
+        boundLater = dialog.m_a.GetSafeHwnd();
+        dialog.GetDlgItem(fixture::kLabel)->GetWindowText(labelText);
+        session.backend.PressKey(VK_ESCAPE);
+    });
+    dialog.DoModal();
+    EXPECT_NE(boundAtStart, nullptr);
+    EXPECT_EQ(boundLater, boundAtStart);
+    EXPECT_EQ(labelText, "50.00%");
+    EXPECT_EQ(dialog.exchanges, 2);
+    EXPECT_EQ(dialog.m_a.GetSafeHwnd(), nullptr);  // unbound once the window is gone
+}
+
+TEST(DataExchange, GetDlgItemGivesTheBoundMemberOrAWrapperOfTheControl)
+{
+    Session session;
+    TestDialog dialog;
+    CWnd* bound = nullptr;
+    CWnd* unbound = nullptr;
+    CWnd* missing = reinterpret_cast<CWnd*>(1);
+    session.backend.Queue([&] {
+        bound = dialog.GetDlgItem(fixture::kButtonA);
+        unbound = dialog.GetDlgItem(fixture::kBackground);
+        missing = dialog.GetDlgItem(4242);
+        EXPECT_EQ(unbound->GetDlgCtrlID(), fixture::kBackground);
+        session.backend.PressKey(VK_ESCAPE);
+    });
+    dialog.DoModal();
+    EXPECT_EQ(bound, &dialog.m_a);
+    EXPECT_NE(unbound, nullptr);
+    EXPECT_EQ(missing, nullptr);
+}
+
+TEST(Ownership, FontsAndPicturesAreOwnedCountedAndReleased)
+{
+    Session session;
+    int fonts = winlayer::LiveFontObjectCount();
+    int bitmaps = winlayer::LiveBitmapObjectCount();
+    {
+        CFont font;
+        EXPECT_FALSE(font.DeleteObject());  // empty
+        EXPECT_TRUE(font.CreatePointFont(90, "Tahoma"));
+        EXPECT_FALSE(font.CreatePointFont(90, "Tahoma"));  // holds one already
+        EXPECT_EQ(winlayer::LiveFontObjectCount(), fonts + 1);
+        EXPECT_TRUE(font.DeleteObject());
+        EXPECT_FALSE(font.DeleteObject());
+        EXPECT_TRUE(font.CreatePointFont(140, "Times"));
+
+        CBitmap bitmap;
+        EXPECT_FALSE(bitmap.LoadBitmap(4242));  // no such picture: stays empty
+        EXPECT_EQ(bitmap.GetSafeHandle(), nullptr);
+        EXPECT_TRUE(bitmap.LoadBitmap(fixture::kPagePicture));
+        EXPECT_FALSE(bitmap.LoadBitmap(fixture::kPagePicture));  // not empty
+        EXPECT_EQ(bitmap.GetBitmapSize().cx, 40);
+
+        CBitmapButton button;
+        button.LoadBitmaps(fixture::kUpPicture, fixture::kSelectedPicture, fixture::kFocusPicture, fixture::kDisabledPicture);
+        EXPECT_EQ(winlayer::LiveBitmapObjectCount(), bitmaps + 5);
+        EXPECT_EQ(winlayer::LiveFontObjectCount(), fonts + 1);
+    }
+    EXPECT_EQ(winlayer::LiveFontObjectCount(), fonts);
+    EXPECT_EQ(winlayer::LiveBitmapObjectCount(), bitmaps);
+}
+
+TEST(Ownership, OpeningANestedDialogAgainAndAgainLeaksNothing)
+{
+    Session session;
+    TestDialog main;
+    session.app.m_pMainWnd = &main;
+    int bitmapsBefore = 0, bitmapsAfter = 0;
+    main.onClick = [&](TestDialog&, int) {
+        TestDialog nested(fixture::kNestedDialog);
+        CBitmapButton flag;
+        flag.LoadBitmaps(fixture::kUpPicture, fixture::kSelectedPicture);
+        session.backend.Queue([&] { session.backend.PressKey(VK_ESCAPE); });
+        nested.DoModal();
+    };
+    session.backend.Queue([&] {
+        session.backend.Click(fixture::kButtonA);
+        bitmapsBefore = winlayer::LiveBitmapObjectCount();
+        for (int i = 0; i < 5; ++i)
+            session.backend.Click(fixture::kButtonA);
+        bitmapsAfter = winlayer::LiveBitmapObjectCount();
+        session.backend.PressKey(VK_ESCAPE);
+    });
+    main.DoModal();
+    EXPECT_EQ(main.clicks.size(), 6u);
+    EXPECT_EQ(bitmapsAfter, bitmapsBefore);
+}
+
+TEST(Ownership, AWindowNamingADeletedPictureDrawsWithoutIt)
+{
+    Session session;
+    TestDialog dialog(fixture::kNestedDialog);
+    session.backend.Queue([&] {
+        CStatic* picture = static_cast<CStatic*>(dialog.GetDlgItem(fixture::kNestedPicture));
+        {
+            CBitmap temporary;
+            temporary.LoadBitmap(fixture::kSecondPage);
+            picture->SetBitmap(temporary);
+        }
+        picture->Invalidate();
+        winlayer::Desktop::The().FlushAll();
+        session.backend.PressKey(VK_ESCAPE);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+}
+
+}  // namespace
