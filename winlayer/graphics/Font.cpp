@@ -72,6 +72,10 @@ public:
     int Ascent() const { return m_ascent; }
     int LineHeight() const { return m_lineHeight; }
 
+    ~SizedFace() { FT_Done_Face(m_face); }
+    SizedFace(const SizedFace&) = delete;
+    SizedFace& operator=(const SizedFace&) = delete;
+
     const Glyph& GlyphFor(char32_t codePoint)
     {
         std::lock_guard lock(m_mutex);
@@ -123,15 +127,27 @@ struct FontFile {
     std::string family;
 };
 
-// FreeType, our fontconfig configuration and every face opened so far. Never
-// destroyed: fonts may outlive static destruction order.
+// FreeType, our fontconfig configuration and every face opened so far, kept
+// until the program ends (fontconfig hides its pointers from leak checkers, so
+// it is released explicitly rather than left to the end of the process).
 class FaceStore {
 public:
     static FaceStore& Instance()
     {
-        static FaceStore* store = new FaceStore;
-        return *store;
+        static FaceStore store;
+        return store;
     }
+
+    ~FaceStore()
+    {
+        for (auto& [key, face] : m_faces)
+            delete face;
+        FT_Done_FreeType(m_library);
+        FcConfigDestroy(m_config);
+    }
+
+    FaceStore(const FaceStore&) = delete;
+    FaceStore& operator=(const FaceStore&) = delete;
 
     SizedFace& Get(std::string_view requested, int pixelSize)
     {
