@@ -71,20 +71,36 @@ TEST(IconDecoding, AnEntryThatCannotBeDecodedGivesWayToTheNextClosest)
     EXPECT_EQ(icon->colour.Width(), 16);
 }
 
+Bytes PngBytes(const Image& picture)
+{
+    // Named after the test: ctest runs tests side by side.
+    const std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
+    const auto path = std::filesystem::temp_directory_path() / ("winlayer-" + name + ".png");
+    EXPECT_TRUE(SavePng(picture, path.string()));
+    std::ifstream in(path, std::ios::binary);
+    Bytes png{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    in.close();
+    std::filesystem::remove(path);
+    return png;
+}
+
 TEST(IconDecoding, APngEntryIsDecoded)
 {
     Image picture(4, 3, Rgb{10, 20, 30});
     picture.Set(3, 2, kYellow);
-    const auto path = std::filesystem::temp_directory_path() / "winlayer-icon-entry.png";
-    ASSERT_TRUE(SavePng(picture, path.string()));
-    std::ifstream in(path, std::ios::binary);
-    const Bytes png{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    std::filesystem::remove(path);
-
+    const Bytes png = PngBytes(picture);
     const auto icon = DecodeIcon(test::MakeIco({{4, 3, 32, png}}), 32);
     ASSERT_TRUE(icon.has_value());
     EXPECT_EQ(icon->colour, picture);
     EXPECT_EQ(icon->transparent, std::vector<bool>(12, false));
+}
+
+TEST(IconDecoding, APngEntryLargerThanAnIconCanBeIsSkipped)
+{
+    const Bytes png = PngBytes(Image(257, 1));
+    const auto icon = DecodeIcon(test::MakeIco({{0, 1, 32, png}, SolidIcon(16, kRed)}), 256);
+    ASSERT_TRUE(icon.has_value());
+    EXPECT_EQ(icon->colour.Width(), 16);
 }
 
 TEST(IconDecoding, MalformedFilesAreRejected)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <mutex>
@@ -221,7 +222,8 @@ private:
             if (auto file = Match(family, pixelSize, false))
                 if (FT_Face face = Load(*file, pixelSize))
                     return new SizedFace(face, file->family);
-        std::abort();  // not even a sans-serif face: the fonts packages are missing
+        std::fputs("no usable font face: is fonts-dejavu-core installed?\n", stderr);
+        std::abort();
     }
 
     FT_Face Load(const FontFile& file, int pixelSize)

@@ -216,10 +216,15 @@ std::optional<Image> ReadPixels(Bytes bytes, const DibLayout& layout, std::size_
 // A PNG-compressed icon entry; pixels less than half opaque count as left out.
 std::optional<IconImage> DecodePngIcon(Bytes bytes)
 {
+    constexpr png_uint_32 kLargestIcon = 256;  // what an icon directory can describe
     png_image png{};
     png.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size()))
         return std::nullopt;
+    if (png.width > kLargestIcon || png.height > kLargestIcon) {
+        png_image_free(&png);
+        return std::nullopt;
+    }
     png.format = PNG_FORMAT_RGBA;
     std::vector<unsigned char> rgba(PNG_IMAGE_SIZE(png));
     if (!png_image_finish_read(&png, nullptr, rgba.data(), 0, nullptr)) {
