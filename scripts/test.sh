@@ -7,6 +7,8 @@ cd "$(dirname "$0")/.."
 packages=(
   build-essential cmake pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
+  libpng-dev libfreetype-dev libfontconfig-dev
+  fonts-wine fonts-liberation fonts-urw-base35 fonts-dejavu-core
 )
 
 if [ "$(id -u)" -eq 0 ]; then
