@@ -14,19 +14,19 @@ namespace fs = std::filesystem;
 
 std::vector<Token> Preprocessor::Run(const fs::path& script)
 {
-    ReadFile(script, nullptr);
     Token end;
-    end.where = {script.string(), 0};
+    end.where = ReadFile(script, nullptr);
     m_output.push_back(end);
     return std::move(m_output);
 }
 
-void Preprocessor::ReadFile(const fs::path& file, const SourceLocation* includedFrom)
+SourceLocation Preprocessor::ReadFile(const fs::path& file, const SourceLocation* includedFrom)
 {
     std::error_code error;
     fs::path identity = fs::weakly_canonical(file, error);
     if (error) identity = file;
-    if (m_readOnce.contains(identity)) return;
+    SourceLocation start{file.string(), 1};
+    if (m_readOnce.contains(identity)) return start;
     if (std::find(m_including.begin(), m_including.end(), identity) != m_including.end())
         throw ScriptError(*includedFrom, "'" + file.string() + "' includes itself");
 
@@ -42,7 +42,8 @@ void Preprocessor::ReadFile(const fs::path& file, const SourceLocation* included
 
     m_including.push_back(identity);
     std::vector<Token> tokens = Tokenize(text.str(), file.string());
-    for (std::size_t i = 0; tokens[i].kind != TokenKind::End;) {
+    std::size_t i = 0;
+    while (tokens[i].kind != TokenKind::End) {
         if (tokens[i].startsLine && tokens[i].IsPunctuation("#")) {
             i = Directive(tokens, i, file);
         } else {
@@ -51,6 +52,7 @@ void Preprocessor::ReadFile(const fs::path& file, const SourceLocation* included
         }
     }
     m_including.pop_back();
+    return tokens[i].where;
 }
 
 // Handles the directive starting at tokens[start]; returns the index after its line.

@@ -29,7 +29,8 @@ private:
         SourceLocation where;
     };
 
-    void ReadFile(const std::filesystem::path& file, const SourceLocation* includedFrom);
+    // Returns where the file ends, for faults found at the end of the script.
+    SourceLocation ReadFile(const std::filesystem::path& file, const SourceLocation* includedFrom);
     std::size_t Directive(const std::vector<Token>& tokens, std::size_t start, const std::filesystem::path& file);
     void Include(const std::vector<Token>& line, const std::filesystem::path& file);
     void DefineName(const std::vector<Token>& line);
