@@ -63,12 +63,11 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"StrayCharacter", "\n\n1 DIALOGEX 0, 0, 1, 1 @\n", 3, "unexpected character '@'"},
         ErrorCase{"MalformedNumber", "#define A 12ab\n", 1, "malformed number '12ab'"},
         ErrorCase{"NumberBeyond32Bits", "#define A 0x100000000\n", 1, "does not fit in 32 bits"},
-        ErrorCase{"DivisionByZero", "\n#define A 1 / (2 - 2)\n", 2, "division by zero"},
-        ErrorCase{"NotOutsideAStyle", "#define A NOT 1\n", 1, "NOT is allowed only in a style"},
+        ErrorCase{"DivisionByZero", "\n1 DIALOGEX 0, 0, 1 / (2 - 2), 1\n", 2, "division by zero"},
+        ErrorCase{"NotOutsideAStyle", "1 DIALOGEX 0, 0, NOT 1, 1\n", 1, "NOT is allowed only in a style"},
         ErrorCase{"UnsupportedDirective", "\n#ifdef A\n", 2, "unsupported directive '#ifdef'"},
         ErrorCase{"MacroWithParameters", "#define F(x) x\n", 1, "macros with parameters are not supported"},
-        ErrorCase{"DefineWithoutValue", "#define EMPTY\n", 1, "needs a value"},
-        ErrorCase{"RedefinedWithAnotherValue", "#define A 1\n#define A 2\n", 2, "redefined with another value"},
+        ErrorCase{"RedefinedDifferently", "#define A 5\n#define A (2 + 3)\n", 2, "'A' redefined differently"},
         ErrorCase{"MissingInclude", "\n#include \"nowhere.h\"\n", 2, "cannot open"},
         ErrorCase{"IncludeWithAngleBrackets", "#include <resource.h>\n", 1, "unexpected character '<'"},
         ErrorCase{"MissingBitmap", "\n\n7 BITMAP \"missing.bmp\"\n", 3, "cannot open"},
@@ -77,11 +76,12 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"IconThatIsNot", "7 ICON \"" FIXTURES_DIR "/pictures/tiny.bmp\"\n", 1, "is not an icon"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ScriptFault, InAnIncludedFileNamesThatFileAndLine)
+// The fault lies in the definition, so that is where it is reported.
+TEST(ScriptFault, InsideADefineInAnIncludedFileNamesThatFileAndLine)
 {
     std::filesystem::path header = WriteScript("#define GOOD 1\n\n#define BAD UNKNOWN_NAME\n", "ids.h");
     std::filesystem::path script = header.parent_path() / "main.rc";
-    std::ofstream(script) << "#include \"ids.h\"\n";
+    std::ofstream(script) << "#include \"ids.h\"\nBAD DIALOGEX 0, 0, 1, 1\nBEGIN\nEND\n";
     try {
         CompileScript(script);
         FAIL() << "no error";

@@ -46,9 +46,9 @@ TEST(Include, EveryFileReadOrEmbeddedIsADependencyOnce)
                                      Canonical("pictures/tiny.ico")));
 }
 
-TEST(Include, RepeatedDefineWithTheSameValueIsAccepted)
+TEST(Include, IdenticalRepeatedDefineIsAccepted)
 {
-    Script script = CompileText("#define A 5\n#define A (2 + 3)\nA DIALOGEX 0, 0, 1, 1\nBEGIN\nEND\n");
+    Script script = CompileText("#define A (2 + 3)\n#define A (2 + 3)\nA DIALOGEX 0, 0, 1, 1\nBEGIN\nEND\n");
     EXPECT_EQ(script.dialogs.at(0).id, 5);
 }
 

@@ -36,6 +36,16 @@ INSTANTIATE_TEST_SUITE_P(Expressions, DefinedValue,
                                            ValueCase{"WS_TABSTOP >> 16", 1}, ValueCase{"IDOK + 1", 2},
                                            ValueCase{"3 \\\n + 4", 7}, ValueCase{"5 /* five */ // end", 5}));
 
+// A header of ids must mean the same to the script as to C++.
+TEST(Define, ExpandsToItsTokensAsInC)
+{
+    Script script = CompileText("#define SUM 1 + 2\n#define EMPTY\n#define LATER LATER_VALUE\n"
+                                "#define LATER_VALUE 4\n"
+                                "SUM * 3 DIALOGEX 0, 0, LATER, 1 EMPTY\nBEGIN\nEND\n");
+    EXPECT_EQ(script.dialogs.at(0).id, 7) << "1 + 2 * 3, not (1 + 2) * 3";
+    EXPECT_EQ(script.dialogs.at(0).cx, 4) << "a name may use one defined after it, before its use";
+}
+
 struct StyleCase {
     const char* style;
     std::uint32_t expected;

@@ -1,19 +1,10 @@
 #include "Expression.h"
 
-#include <cctype>
 #include <string>
 
 #include "LayerConstants.h"
 
 namespace rescomp {
-
-bool IsKeyword(const Token& token, std::string_view keyword)
-{
-    if (token.kind != TokenKind::Identifier || token.text.size() != keyword.size()) return false;
-    for (std::size_t i = 0; i < keyword.size(); ++i)
-        if (std::toupper(static_cast<unsigned char>(token.text[i])) != keyword[i]) return false;
-    return true;
-}
 
 namespace {
 

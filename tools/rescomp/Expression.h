@@ -1,7 +1,7 @@
 #pragma once
 // Integer expressions of a script: numbers, names, ( ), unary - + ~, and the
 // binary operators of C from * down to |, with C's precedence. Names are the
-// window layer's constants (defines are already replaced by their values).
+// window layer's constants (defined names are already replaced by their tokens).
 
 #include <cstdint>
 

@@ -4,9 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "Expression.h"
 #include "Lexer.h"
-#include "TokenStream.h"
 
 namespace rescomp {
 
@@ -47,7 +45,8 @@ SourceLocation Preprocessor::ReadFile(const fs::path& file, const SourceLocation
         if (tokens[i].startsLine && tokens[i].IsPunctuation("#")) {
             i = Directive(tokens, i, file);
         } else {
-            m_output.push_back(Substituted(tokens[i]));
+            std::vector<std::string> expanding;
+            Expand(tokens[i], expanding);
             ++i;
         }
     }
@@ -91,36 +90,38 @@ void Preprocessor::DefineName(const std::vector<Token>& line)
     if (line.size() < 2 || line[1].kind != TokenKind::Identifier)
         throw ScriptError(line[0].where, "expected a name after #define");
     const Token& name = line[1];
-    if (line.size() < 3) throw ScriptError(name.where, "#define " + name.text + " needs a value");
     // As in C, a parenthesis right after the name (no blank) opens a parameter list.
-    if (line[2].IsPunctuation("(") && !line[2].spaceBefore)
+    if (line.size() > 2 && line[2].IsPunctuation("(") && !line[2].spaceBefore)
         throw ScriptError(name.where, "macros with parameters are not supported");
 
-    std::vector<Token> expression;
-    for (std::size_t i = 2; i < line.size(); ++i) expression.push_back(Substituted(line[i]));
-    Token end;
-    end.where = line.back().where;
-    expression.push_back(end);
-    TokenStream stream(expression);
-    std::int64_t value = ReadExpression(stream);
-    if (!stream.AtEnd()) stream.Fail("unexpected " + TokenStream::Describe(stream.Peek()) + " in #define");
-
-    auto [it, added] = m_defines.try_emplace(name.text, Define{value, name.where});
-    if (!added && it->second.value != value)
-        throw ScriptError(name.where, "'" + name.text + "' redefined with another value (first defined at " +
+    Define define{std::vector<Token>(line.begin() + 2, line.end()), name.where};
+    auto [it, added] = m_defines.try_emplace(name.text, define);
+    auto sameText = [](const Token& a, const Token& b) { return a.kind == b.kind && a.text == b.text; };
+    if (!added && !std::equal(it->second.body.begin(), it->second.body.end(), define.body.begin(),
+                              define.body.end(), sameText))
+        throw ScriptError(name.where, "'" + name.text + "' redefined differently (first defined at " +
                                           it->second.where.file + ":" + std::to_string(it->second.where.line) +
                                           ")");
 }
 
-Token Preprocessor::Substituted(const Token& token) const
+// A name that is defined stands for its tokens, as in C: "#define B 1 + 2"
+// makes "B * 3" seven, in the script as in C++. Tokens keep the place of
+// their definition, so a fault inside one is reported where it can be fixed.
+void Preprocessor::Expand(const Token& token, std::vector<std::string>& expanding)
 {
-    if (token.kind != TokenKind::Identifier) return token;
-    auto found = m_defines.find(token.text);
-    if (found == m_defines.end()) return token;
-    Token number = token;
-    number.kind = TokenKind::Number;
-    number.number = found->second.value;
-    return number;
+    auto found = token.kind == TokenKind::Identifier ? m_defines.find(token.text) : m_defines.end();
+    if (found == m_defines.end() ||
+        std::find(expanding.begin(), expanding.end(), token.text) != expanding.end()) {
+        m_output.push_back(token);
+        return;
+    }
+    expanding.push_back(token.text);
+    for (const Token& replacement : found->second.body) {
+        Token copy = replacement;
+        copy.startsLine = false;
+        Expand(copy, expanding);
+    }
+    expanding.pop_back();
 }
 
 }  // namespace rescomp

@@ -1,10 +1,9 @@
 #pragma once
 // Reads a script with what it includes into one stream of tokens. Handles
-// #include "file" (found beside the including file), #define NAME expression
-// (evaluated where it stands, later uses see the number) and #pragma once;
-// other #pragma lines are ignored, as a C preprocessor does.
+// #include "file" (found beside the including file), #define NAME tokens (a
+// name without parameters, replaced wherever it is used after its definition)
+// and #pragma once; other #pragma lines are ignored, as a C preprocessor does.
 
-#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -25,7 +24,7 @@ public:
 
 private:
     struct Define {
-        std::int64_t value;
+        std::vector<Token> body;
         SourceLocation where;
     };
 
@@ -34,7 +33,7 @@ private:
     std::size_t Directive(const std::vector<Token>& tokens, std::size_t start, const std::filesystem::path& file);
     void Include(const std::vector<Token>& line, const std::filesystem::path& file);
     void DefineName(const std::vector<Token>& line);
-    Token Substituted(const Token& token) const;
+    void Expand(const Token& token, std::vector<std::string>& expanding);
 
     std::map<std::string, Define> m_defines;
     std::set<std::filesystem::path> m_readOnce;

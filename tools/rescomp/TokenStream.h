@@ -1,6 +1,7 @@
 #pragma once
 // A cursor over tokens with the small checks the parsers share.
 
+#include <cctype>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,6 +57,12 @@ private:
 };
 
 // Script keywords are case-insensitive, as in other resource compilers.
-bool IsKeyword(const Token& token, std::string_view keyword);
+inline bool IsKeyword(const Token& token, std::string_view keyword)
+{
+    if (token.kind != TokenKind::Identifier || token.text.size() != keyword.size()) return false;
+    for (std::size_t i = 0; i < keyword.size(); ++i)
+        if (std::toupper(static_cast<unsigned char>(token.text[i])) != keyword[i]) return false;
+    return true;
+}
 
 }  // namespace rescomp
