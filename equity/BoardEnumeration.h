@@ -1,0 +1,19 @@
+#pragma once
+// The exact count behind every result: every five-card board left in the deck,
+// every player's best hand on it, and per player the boards won outright and
+// the boards tied for the best hand.
+
+#include "equity/Card.h"
+#include "evaluation/HandRankTable.h"
+
+inline constexpr int kMaxPlayers = 10;
+inline constexpr int kBoardTallyCount = 2 * kMaxPlayers;
+
+// `dealt` holds the players' cards in seat order, two per player; the caller
+// guarantees an even count from 4 to 20 of distinct real cards. On return
+// boardTallies[2i] holds player i's outright wins and boardTallies[2i + 1] the
+// boards on which player i ties for the best hand; seats without a player hold
+// 0. All twenty entries are written, and the array serves as working storage
+// while the walk runs.
+void EnumerateBoards(const CHandRankTable& table, const CCard* dealt, int dealtCount,
+                     double* boardTallies);

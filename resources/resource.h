@@ -1,0 +1,129 @@
+#pragma once
+// Numbers of the dialog templates, their controls and the pictures the
+// templates name. Shared by the resource script and the program's code.
+
+// Dialog templates
+#define IDD_MAIN_DIALOG 102
+#define IDD_HELP_DIALOG 478
+
+// Pictures named by the templates
+#define IDB_COMPACT_BACKGROUND 251
+#define IDB_TABLE_BACKGROUND 426
+#define IDB_HELP_PAGE_ENGLISH 553
+
+// Main window: command buttons and other controls
+#define IDC_CALCULATE 1000
+#define IDC_UNDO 1084
+#define IDC_PROCESSING 1085
+#define IDC_NEW 1086
+#define IDC_MODE 1088
+#define IDC_HOME 1089
+#define IDC_HELP_BUTTON 1090
+#define IDC_COMPACT_BACKGROUND 1091
+#define IDC_TABLE_BACKGROUND 1092
+#define IDC_CALCULATING 1101
+
+// Main window: card panel, one column per suit, two to ace
+#define IDC_SPADES_2 1001
+#define IDC_SPADES_3 1002
+#define IDC_SPADES_4 1003
+#define IDC_SPADES_5 1004
+#define IDC_SPADES_6 1005
+#define IDC_SPADES_7 1006
+#define IDC_SPADES_8 1007
+#define IDC_SPADES_9 1008
+#define IDC_SPADES_10 1009
+#define IDC_SPADES_J 1010
+#define IDC_SPADES_Q 1011
+#define IDC_SPADES_K 1012
+#define IDC_SPADES_A 1013
+#define IDC_DIAMONDS_2 1014
+#define IDC_DIAMONDS_3 1015
+#define IDC_DIAMONDS_4 1016
+#define IDC_DIAMONDS_5 1017
+#define IDC_DIAMONDS_6 1018
+#define IDC_DIAMONDS_7 1019
+#define IDC_DIAMONDS_8 1020
+#define IDC_DIAMONDS_9 1021
+#define IDC_DIAMONDS_10 1022
+#define IDC_DIAMONDS_J 1023
+#define IDC_DIAMONDS_Q 1024
+#define IDC_DIAMONDS_K 1025
+#define IDC_DIAMONDS_A 1026
+#define IDC_CLUBS_2 1027
+#define IDC_CLUBS_3 1028
+#define IDC_CLUBS_4 1029
+#define IDC_CLUBS_5 1030
+#define IDC_CLUBS_6 1031
+#define IDC_CLUBS_7 1032
+#define IDC_CLUBS_8 1033
+#define IDC_CLUBS_9 1034
+#define IDC_CLUBS_10 1035
+#define IDC_CLUBS_J 1036
+#define IDC_CLUBS_Q 1037
+#define IDC_CLUBS_K 1038
+#define IDC_CLUBS_A 1039
+#define IDC_HEARTS_2 1040
+#define IDC_HEARTS_3 1041
+#define IDC_HEARTS_4 1042
+#define IDC_HEARTS_5 1043
+#define IDC_HEARTS_6 1044
+#define IDC_HEARTS_7 1045
+#define IDC_HEARTS_8 1046
+#define IDC_HEARTS_9 1047
+#define IDC_HEARTS_10 1048
+#define IDC_HEARTS_J 1049
+#define IDC_HEARTS_Q 1050
+#define IDC_HEARTS_K 1051
+#define IDC_HEARTS_A 1052
+
+// Main window: seat buttons, two per seat
+#define IDC_SEAT1_CARD1 1053
+#define IDC_SEAT1_CARD2 1054
+#define IDC_SEAT2_CARD1 1063
+#define IDC_SEAT2_CARD2 1064
+#define IDC_SEAT3_CARD1 1055
+#define IDC_SEAT3_CARD2 1056
+#define IDC_SEAT4_CARD1 1059
+#define IDC_SEAT4_CARD2 1060
+#define IDC_SEAT5_CARD1 1057
+#define IDC_SEAT5_CARD2 1058
+#define IDC_SEAT6_CARD1 1061
+#define IDC_SEAT6_CARD2 1062
+#define IDC_SEAT7_CARD1 1065
+#define IDC_SEAT7_CARD2 1066
+#define IDC_SEAT8_CARD1 1067
+#define IDC_SEAT8_CARD2 1068
+#define IDC_SEAT9_CARD1 1075
+#define IDC_SEAT9_CARD2 1071
+#define IDC_SEAT10_CARD1 1069
+#define IDC_SEAT10_CARD2 1076
+
+// Main window: result label of each player
+#define IDC_RESULT_PLAYER1 1077
+#define IDC_RESULT_PLAYER2 1083
+#define IDC_RESULT_PLAYER3 1074
+#define IDC_RESULT_PLAYER4 1081
+#define IDC_RESULT_PLAYER5 1078
+#define IDC_RESULT_PLAYER6 1082
+#define IDC_RESULT_PLAYER7 1072
+#define IDC_RESULT_PLAYER8 1079
+#define IDC_RESULT_PLAYER9 1073
+#define IDC_RESULT_PLAYER10 1080
+
+// Help window
+#define IDC_FLAG_SPAIN 1102
+#define IDC_FLAG_RUSSIA 1103
+#define IDC_FLAG_SWEDEN 1104
+#define IDC_FLAG_EGYPT 1105
+#define IDC_FLAG_ISRAEL 1106
+#define IDC_FLAG_FRANCE 1107
+#define IDC_FLAG_ITALY 1108
+#define IDC_FLAG_HUNGARY 1109
+#define IDC_FLAG_FINLAND 1110
+#define IDC_FLAG_UNITED_KINGDOM 1111
+#define IDC_HELP_PAGE 1112
+#define IDC_FLAG_GERMANY 1113
+#define IDC_FLAG_JAPAN 1114
+#define IDC_FLAG_CHINA 1115
+#define IDC_FLAG_SOUTH_KOREA 1116

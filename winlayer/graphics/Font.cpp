@@ -1,0 +1,92 @@
+#include "winlayer/graphics/Font.h"
+
+#include <algorithm>
+#include <atomic>
+
+#include "winlayer/graphics/FontFaces.h"
+#include "winlayer/graphics/Utf8.h"
+
+namespace winlayer {
+namespace {
+
+std::atomic<int> g_liveFonts{0};
+
+// A font shares its face (and the face's rendered glyphs) with every other
+// font of that face and size.
+class CachedFont final : public Font {
+public:
+    CachedFont(SizedFace& face, int pixelSize) : m_face(face), m_pixelSize(pixelSize) { ++g_liveFonts; }
+    ~CachedFont() override { --g_liveFonts; }
+    CachedFont(const CachedFont&) = delete;
+    CachedFont& operator=(const CachedFont&) = delete;
+
+    std::string FaceName() const override { return m_face.Family(); }
+    int PixelSize() const override { return m_pixelSize; }
+    int Ascent() const override { return m_face.Ascent(); }
+    int LineHeight() const override { return m_face.LineHeight(); }
+
+    int MeasureWidth(std::string_view utf8) const override
+    {
+        int width = 0;
+        for (char32_t codePoint : DecodeUtf8(utf8))
+            width += m_face.GlyphFor(codePoint).advance;
+        return width;
+    }
+
+    void DrawLine(Image& target, const PixelRect& clip, int x, int baselineY, std::string_view utf8,
+                  Rgb colour) const override
+    {
+        const PixelRect bounds = clip.Intersect({0, 0, target.Width(), target.Height()});
+        for (char32_t codePoint : DecodeUtf8(utf8)) {
+            const Glyph& glyph = m_face.GlyphFor(codePoint);
+            Blend(target, bounds, glyph, x + glyph.left, baselineY - glyph.top, colour);
+            x += glyph.advance;
+        }
+    }
+
+private:
+    static void Blend(Image& target, const PixelRect& bounds, const Glyph& glyph, int left, int top, Rgb colour)
+    {
+        const PixelRect area = bounds.Intersect({left, top, left + glyph.width, top + glyph.height});
+        for (int y = area.top; y < area.bottom; ++y)
+            for (int x = area.left; x < area.right; ++x) {
+                const int a = glyph.coverage[static_cast<std::size_t>(y - top) * glyph.width + (x - left)];
+                if (a == 0)
+                    continue;
+                const Rgb under = target.At(x, y);
+                auto mix = [a](int over, int base) {
+                    return static_cast<std::uint8_t>((over * a + base * (255 - a) + 127) / 255);
+                };
+                target.Set(x, y, Rgb{mix(colour.r, under.r), mix(colour.g, under.g), mix(colour.b, under.b)});
+            }
+    }
+
+    SizedFace& m_face;
+    int m_pixelSize;
+};
+
+// Points are 1/72 inch; the screen has 96 dots per inch.
+int PixelSizeFor(int tenthsOfPoint)
+{
+    return std::max(1, (tenthsOfPoint * 4 + 15) / 30);
+}
+
+}  // namespace
+
+std::shared_ptr<const Font> Font::Create(std::string_view faceName, int tenthsOfPoint)
+{
+    const int pixelSize = PixelSizeFor(tenthsOfPoint);
+    return std::make_shared<CachedFont>(OpenFace(faceName, pixelSize), pixelSize);
+}
+
+std::shared_ptr<const Font> Font::System()
+{
+    return Create("MS Sans Serif", 80);
+}
+
+int LiveFontCount()
+{
+    return g_liveFonts.load();
+}
+
+}  // namespace winlayer

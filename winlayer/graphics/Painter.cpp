@@ -1,0 +1,117 @@
+#include "winlayer/graphics/Painter.h"
+
+#include "winlayer/graphics/ClassicColours.h"
+
+namespace winlayer {
+
+Painter::Painter(Image& target) : Painter(target, 0, 0, {0, 0, target.Width(), target.Height()}) {}
+
+Painter::Painter(Image& target, int originX, int originY, const PixelRect& clip)
+    : m_target(&target), m_originX(originX), m_originY(originY),
+      m_clip(clip.Intersect({0, 0, target.Width(), target.Height()}))
+{
+}
+
+Painter Painter::ForChild(const PixelRect& rect) const
+{
+    const PixelRect child = rect.Offset(m_originX, m_originY);
+    return Painter(*m_target, child.left, child.top, m_clip.Intersect(child));
+}
+
+PixelRect Painter::Clip() const
+{
+    return m_clip.Offset(-m_originX, -m_originY);
+}
+
+void Painter::FillRect(const PixelRect& rect, Rgb colour)
+{
+    const PixelRect area = m_clip.Intersect(rect.Offset(m_originX, m_originY));
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right; ++x)
+            m_target->Set(x, y, colour);
+}
+
+void Painter::DrawImage(const Image& image, int x, int y)
+{
+    const int left = m_originX + x, top = m_originY + y;
+    const PixelRect area = m_clip.Intersect({left, top, left + image.Width(), top + image.Height()});
+    for (int ty = area.top; ty < area.bottom; ++ty)
+        for (int tx = area.left; tx < area.right; ++tx)
+            m_target->Set(tx, ty, image.At(tx - left, ty - top));
+}
+
+void Painter::DrawIcon(const IconImage& icon, int x, int y)
+{
+    const Image& image = icon.colour;
+    const int left = m_originX + x, top = m_originY + y;
+    const PixelRect area = m_clip.Intersect({left, top, left + image.Width(), top + image.Height()});
+    for (int ty = area.top; ty < area.bottom; ++ty)
+        for (int tx = area.left; tx < area.right; ++tx) {
+            const int ix = tx - left, iy = ty - top;
+            const std::size_t index = static_cast<std::size_t>(iy) * image.Width() + ix;
+            if (index < icon.transparent.size() && icon.transparent[index])
+                continue;
+            m_target->Set(tx, ty, image.At(ix, iy));
+        }
+}
+
+void Painter::DrawTextCentred(const Font& font, const PixelRect& rect, std::string_view utf8, Rgb colour)
+{
+    const PixelRect box = rect.Offset(m_originX, m_originY);
+    const PixelRect clip = m_clip.Intersect(box);
+    if (clip.IsEmpty())
+        return;
+    int baseline = box.top + font.Ascent();
+    while (true) {
+        // Lines end at CR LF; a lone LF ends one too.
+        const std::size_t end = utf8.find('\n');
+        std::string_view line = utf8.substr(0, end);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        const int x = box.left + (box.Width() - font.MeasureWidth(line)) / 2;
+        font.DrawLine(*m_target, clip, x, baseline, line, colour);
+        if (end == std::string_view::npos)
+            break;
+        utf8.remove_prefix(end + 1);
+        baseline += font.LineHeight();
+    }
+}
+
+void Painter::DrawFrame(const PixelRect& rect, Rgb colour)
+{
+    const auto [left, top, right, bottom] = rect;
+    FillRect({left, top, right, top + 1}, colour);
+    FillRect({left, bottom - 1, right, bottom}, colour);
+    FillRect({left, top, left + 1, bottom}, colour);
+    FillRect({right - 1, top, right, bottom}, colour);
+}
+
+namespace {
+
+// One ring of an edge: the top and left sides in one colour, the bottom and
+// right sides (with both far corners) in the other.
+void DrawBevel(Painter& painter, const PixelRect& rect, Rgb topLeft, Rgb bottomRight)
+{
+    const auto [left, top, right, bottom] = rect;
+    painter.FillRect({left, top, right - 1, top + 1}, topLeft);
+    painter.FillRect({left, top, left + 1, bottom - 1}, topLeft);
+    painter.FillRect({left, bottom - 1, right, bottom}, bottomRight);
+    painter.FillRect({right - 1, top, right, bottom}, bottomRight);
+}
+
+}  // namespace
+
+void Painter::DrawEdge(const PixelRect& rect, bool sunken)
+{
+    using namespace classic;
+    const PixelRect inner{rect.left + 1, rect.top + 1, rect.right - 1, rect.bottom - 1};
+    if (sunken) {
+        DrawBevel(*this, rect, kShadow, kHighlight);
+        DrawBevel(*this, inner, kDarkShadow, kLight);
+    } else {
+        DrawBevel(*this, rect, kLight, kDarkShadow);
+        DrawBevel(*this, inner, kHighlight, kShadow);
+    }
+}
+
+}  // namespace winlayer
