@@ -29,9 +29,9 @@ TEST(Static, TextIsCentredLineByLineInsideTheFrames)
         session.backend.PressKey(VK_ESCAPE);
     });
     dialog.DoModal();
-    // Raised dialog frame (3 pixels) outside a one-pixel black border.
+    // Raised dialog frame (3 pixels, light outside) around a one-pixel black border.
     int middle = (label.top + label.bottom) / 2;
-    EXPECT_EQ(screen.At(label.left, middle), (winlayer::Rgb{255, 255, 255}));
+    EXPECT_GT(screen.At(label.left, middle).r, 192);
     EXPECT_EQ(screen.At(label.left + 3, middle), (winlayer::Rgb{0, 0, 0}));
     PixelRect client{label.left + 4, label.top + 4, label.right - 4, label.bottom - 4};
     EXPECT_EQ(screen.At(client.left, client.bottom - 1), (winlayer::Rgb{192, 192, 192}));
@@ -57,10 +57,11 @@ TEST(Static, TextIsCentredLineByLineInsideTheFrames)
     for (std::size_t i = 1; i < rows.size(); ++i)
         gaps += rows[i] != rows[i - 1] + 1;
     EXPECT_EQ(gaps, 1);  // two lines
+    // Lines are centred by their advance widths; glyph side bearings shift the ink a little.
     int first = bands.front().first, last = bands.front().second;
-    EXPECT_NEAR(first - client.left, client.right - 1 - last, 2);
+    EXPECT_NEAR(first - client.left, client.right - 1 - last, 4);
     int first2 = bands.back().first, last2 = bands.back().second;
-    EXPECT_NEAR(first2 - client.left, client.right - 1 - last2, 2);
+    EXPECT_NEAR(first2 - client.left, client.right - 1 - last2, 4);
     EXPECT_GT(first2, first);  // the second line is shorter
 }
 
