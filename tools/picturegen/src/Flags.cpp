@@ -263,13 +263,34 @@ Raster DrawFlag(const std::string& country) {
     return canvas.ToRaster();
 }
 
+namespace {
+
+// Every flag lies on the same felt: the help page's, where the flag row begins.
+Raster FlagGround(bool pressed) {
+    Raster ground = FeltPatch(kFlagPictureWidth, kFlagPictureHeight, kHelpFelt);
+    if (!pressed) CastShadow(ground, kFlagUpRect, 4, 4, 1.3, 0.3);
+    return ground;
+}
+
+}  // namespace
+
 Raster DrawFlagPicture(const std::string& country, bool pressed) {
-    // Every flag lies on the same felt: the help page's, where the flag row begins.
-    Raster picture = FeltPatch(kFlagPictureWidth, kFlagPictureHeight, kHelpFelt);
-    if (!pressed) CastShadow(picture, kFlagUpRect, 4, 4, 1.3, 0.3);
+    Raster picture = FlagGround(pressed);
     const Rect place = pressed ? kFlagDownRect : kFlagUpRect;
     picture.Blit(DrawFlag(country), place.x, place.y);
     return picture;
+}
+
+std::vector<Rgb> FlagGroundColours() {
+    std::vector<Rgb> colours;
+    for (bool pressed : {false, true}) {
+        const Raster ground = FlagGround(pressed);
+        const Rect flag = pressed ? kFlagDownRect : kFlagUpRect;
+        for (int y = 0; y < ground.Height(); ++y)
+            for (int x = 0; x < ground.Width(); ++x)
+                if (!flag.Contains(x, y)) colours.push_back(ground.At(x, y));
+    }
+    return colours;
 }
 
 }  // namespace picturegen

@@ -4,6 +4,7 @@
 // felt 2 pixels further right and down without a shadow (down).
 
 #include <string>
+#include <vector>
 
 #include "Raster.h"
 
@@ -17,5 +18,8 @@ inline constexpr Rect kFlagDownRect{11, 8, 28, 16};
 Raster DrawFlag(const std::string& country);
 
 Raster DrawFlagPicture(const std::string& country, bool pressed);
+
+// The colours of what lies around the flags: the felt, and the felt in shadow.
+std::vector<Rgb> FlagGroundColours();
 
 }  // namespace picturegen

@@ -1,6 +1,8 @@
 #include "HelpPage.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <cmath>
 #include <sstream>
 #include <stdexcept>
@@ -134,6 +136,7 @@ const CutOuts& MainWindowCutOuts() {
 // ---- Text ----
 
 constexpr int kIntroLeft = 25, kIntroRight = 649, kIntroTop = 29, kIntroBottom = 206;
+constexpr int kIntroSpreadBottom = 203;  // where a short introduction is spread down to
 constexpr int kRuleY = 214, kRuleLeft = 42, kRuleRight = 633;
 
 struct StepBox {
@@ -165,7 +168,7 @@ public:
         TextStyle style{m_text.family + ",Noto Sans", m_metrics.fontPx, false, italic, m_text.language};
         TextBlock block(m_cr, Directed(markup), style, right - left);
         PangoLayout* layout = block.Layout();
-        pango_layout_set_justify(layout, justify);
+        pango_layout_set_justify(layout, justify && SpacedWords());
         pango_layout_set_alignment(layout, PANGO_ALIGN_LEFT);  // mirrored for right-to-left paragraphs
         const double ascent = pango_layout_get_baseline(layout) / static_cast<double>(PANGO_SCALE);
         PangoLayoutIter* iter = pango_layout_get_iter(layout);
@@ -182,7 +185,6 @@ public:
             ++lines;
         } while (pango_layout_iter_next_line(iter));
         pango_layout_iter_free(iter);
-        m_widest = std::max(m_widest, lines);
         return lines * m_metrics.pitch;
     }
 
@@ -199,16 +201,25 @@ public:
                                   : Paragraphs(markup, left + kIndent, right, top, false, false);
     }
 
-    // The introduction from its top; returns where it ends.
-    double Introduction() {
-        const double gap = std::round(m_metrics.pitch * 0.45);
+    // The introduction from its top, its four parts spread down to the rule;
+    // returns where it ends.
+    double Introduction(double gap) {
         double y = kIntroTop;
         y += Paragraphs(m_text.introduction, kIntroLeft, kIntroRight, y, true, false) + gap;
         for (const auto& bullet : m_text.bullets) y += Bullet(bullet, kIntroLeft, kIntroRight, y);
         y += gap;
         y += Paragraphs(m_text.closing, kIntroLeft, kIntroRight, y, true, false) + gap;
-        y += Paragraphs(m_text.greeting + "\n" + m_text.signature, kIntroLeft, kIntroRight, y, false, true);
+        y += Paragraphs(m_text.greeting + "\n" + m_text.signature, kIntroLeft, kIntroRight, y, false, Slanted());
         return y;
+    }
+
+    double IntroductionGap() {
+        const bool drawing = m_draw;
+        m_draw = false;
+        const double minimum = std::round(m_metrics.pitch * 0.45);
+        const double slack = kIntroSpreadBottom - Introduction(minimum);
+        m_draw = drawing;
+        return std::floor(minimum + std::clamp(slack / 3, 0.0, 2.0 * m_metrics.pitch));
     }
 
     // One step beside its picture; false when it cannot keep inside its box.
@@ -226,6 +237,20 @@ public:
     }
 
 private:
+    // The closing greeting is set in italics where the script has them; the
+    // Arabic, Hebrew and Far Eastern scripts have no italic tradition, and a
+    // slanted copy of their letters reads worse, so they stay upright.
+    bool Slanted() const {
+        static const char* const kUpright[] = {"ar", "he", "zh-cn", "ja", "ko"};
+        for (const char* language : kUpright)
+            if (m_text.language == language) return false;
+        return true;
+    }
+
+    // Chinese and Japanese set no spaces between words, so justifying would
+    // pour all the slack into the few spaces around Latin words.
+    bool SpacedWords() const { return m_text.language != "zh-cn" && m_text.language != "ja"; }
+
     // Right-to-left pages begin every paragraph with a right-to-left mark, so
     // that a paragraph opening with a Latin word still runs from the right.
     std::string Directed(const std::string& markup) const {
@@ -242,14 +267,20 @@ private:
     const HelpText& m_text;
     Metrics m_metrics;
     bool m_draw;
-    int m_widest = 0;
 };
 
 bool Fits(cairo_t* cr, const HelpText& text, Metrics metrics) {
     Writer writer(cr, text, metrics, false);
-    if (writer.Introduction() > kIntroBottom) return false;
+    const bool verbose = std::getenv("PICTUREGEN_VERBOSE") != nullptr;
+    if (writer.Introduction(std::round(metrics.pitch * 0.45)) > kIntroBottom) {
+        if (verbose) std::fprintf(stderr, "%s %.1fpx: introduction too long\n", text.fileTag.c_str(), metrics.fontPx);
+        return false;
+    }
     for (int i = 0; i < 5; ++i)
-        if (!writer.Step(i)) return false;
+        if (!writer.Step(i)) {
+            if (verbose) std::fprintf(stderr, "%s %.1fpx: step %d too long\n", text.fileTag.c_str(), metrics.fontPx, i + 1);
+            return false;
+        }
     return true;
 }
 
@@ -283,7 +314,7 @@ Raster DrawHelpPage(const HelpText& text) {
     cairo_rectangle(cr, 0, kTopBand.height, kRightStrip.x, kBottomBand.y - kTopBand.height);
     cairo_clip(cr);
     Writer writer(cr, text, ChooseMetrics(cr, text), true);
-    writer.Introduction();
+    writer.Introduction(writer.IntroductionGap());
     for (int i = 0; i < 5; ++i) writer.Step(i);
     page = canvas.ToRaster();
 

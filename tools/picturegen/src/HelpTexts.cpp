@@ -205,10 +205,8 @@ std::vector<HelpText> Build() {
          "下の百分率は、同じ強さの手を持つ複数の勝者の一人となり、賭け金を分け合う確率です。",
          "<b>new</b> で新しい計算を始めます。\n"
          "<b>undo</b> で最後に入力したカードを取り消します。\n"
-         "<b>home site</b> でホームページ " + Site() + " を開きます。お問い合わせやオンラインヘルプにご利用"
-         "ください。\n"
-         "<b>help</b> でこのページを開きます。メインウィンドウの最大化ボタンで、テーブル表示とコンパクト表示を"
-         "切り替えます。"},
+         "<b>home site</b> で当社サイト " + Site() + " を開きます（連絡先・オンラインヘルプ）。\n"
+         "<b>help</b> でこのページを開きます。最大化ボタンでテーブル表示とコンパクト表示を切り替えます。"},
     });
 
     texts.push_back({
@@ -282,10 +280,9 @@ std::vector<HelpText> Build() {
          "las apuestas.",
          "<b>new</b> inicia un nuevo cálculo.\n"
          "<b>undo</b> retira la última carta introducida.\n"
-         "<b>home site</b> abre nuestra página web, " + Site() + ", para contactarnos y obtener ayuda en "
-         "línea.\n"
-         "<b>help</b> abre esta página; el botón de maximizar de la ventana principal alterna entre la vista de "
-         "mesa y la vista compacta."},
+         "<b>home site</b> abre nuestra web, " + Site() + ", para contacto y ayuda en línea.\n"
+         "<b>help</b> abre esta página; el botón de maximizar de la ventana principal cambia entre la vista de "
+         "mesa y la compacta."},
     });
 
     texts.push_back({
@@ -357,9 +354,9 @@ std::vector<HelpText> Build() {
          "a téteken.",
          "A <b>new</b> új számítást kezd.\n"
          "Az <b>undo</b> visszavonja az utoljára megadott lapot.\n"
-         "A <b>home site</b> megnyitja honlapunkat (" + Site() + ") kapcsolatfelvételhez és online súgóhoz.\n"
-         "A <b>help</b> ezt az oldalt nyitja meg; a főablak teljes méret gombja vált az asztalnézet és a tömör "
-         "nézet között."},
+         "A <b>home site</b> honlapunkat nyitja meg (" + Site() + "): kapcsolat és online súgó.\n"
+         "A <b>help</b> ezt az oldalt nyitja meg; a főablak teljes méret gombja az asztal- és a tömör nézet "
+         "között vált."},
     });
 
     return texts;

@@ -137,7 +137,7 @@ std::vector<Rgb> AdaptivePalette(const std::vector<Rgb>& pixels, int maxColours)
 }
 
 IndexedPicture QuantiseAdaptive(const Raster& picture, int maxColours, std::optional<Rect> kept,
-                                int keptColours) {
+                                int keptColours, const std::vector<Rgb>* groundSample) {
     std::vector<Rgb> inside, outside;
     for (int y = 0; y < picture.Height(); ++y)
         for (int x = 0; x < picture.Width(); ++x)
@@ -149,7 +149,9 @@ IndexedPicture QuantiseAdaptive(const Raster& picture, int maxColours, std::opti
         out.palette = AdaptivePalette(inside, keptColours);
         insideEnd = out.palette.size();
     }
-    const auto rest = AdaptivePalette(outside, maxColours - static_cast<int>(insideEnd));
+    // A fixed share for the rest, whatever the kept part used.
+    const int restColours = kept ? maxColours - keptColours : maxColours;
+    const auto rest = AdaptivePalette(groundSample ? *groundSample : outside, restColours);
     out.palette.insert(out.palette.end(), rest.begin(), rest.end());
     if (static_cast<int>(out.palette.size()) > maxColours) throw std::logic_error("palette too large");
 

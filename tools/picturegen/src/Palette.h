@@ -37,10 +37,13 @@ IndexedPicture MapToPalette(const Raster& picture, const std::vector<Rgb>& palet
 std::vector<Rgb> AdaptivePalette(const std::vector<Rgb>& pixels, int maxColours);
 
 
-// An adaptive table of maxColours in which the pixels inside `kept` get a part
-// of their own (at most keptColours entries), so that whatever surrounds them
-// cannot shift their colours.
+// An adaptive table of maxColours. With `kept`, the pixels inside it get the
+// first keptColours entries and the rest of the picture the others, so that
+// whatever surrounds them cannot shift their colours; `groundSample`, when
+// given, is what the rest's entries are made from, so that pictures sharing
+// a sample share those entries.
 IndexedPicture QuantiseAdaptive(const Raster& picture, int maxColours,
-                                std::optional<Rect> kept = std::nullopt, int keptColours = 0);
+                                std::optional<Rect> kept = std::nullopt, int keptColours = 0,
+                                const std::vector<Rgb>* groundSample = nullptr);
 
 }  // namespace picturegen

@@ -101,12 +101,15 @@ std::vector<Picture> DrawAllPictures() {
         all.push_back({numbers::PanelGreyFace(n), "panel-grey-" + card, Storage::kStandard16, DrawPanelGreyFace(n)});
     }
 
+    // Every flag picture takes its felt and shadow colours from one sample,
+    // so the ground comes out the same under all of them, pressed or not.
+    const std::vector<Rgb> flagGround = FlagGroundColours();
     for (const auto& language : numbers::kHelpLanguages) {
         const std::string country = Lower(language.flagName);
         all.push_back({language.flagUp, "flag-" + country + "-up", Storage::kAdaptive256,
-                       DrawFlagPicture(language.flagName, false), kFlagUpRect});
+                       DrawFlagPicture(language.flagName, false), kFlagUpRect, flagGround});
         all.push_back({language.flagDown, "flag-" + country + "-down", Storage::kAdaptive256,
-                       DrawFlagPicture(language.flagName, true), kFlagDownRect});
+                       DrawFlagPicture(language.flagName, true), kFlagDownRect, flagGround});
     }
     all.push_back({numbers::kOkUp, "ok-up", Storage::kStandard16, DrawOkKey(false)});
     all.push_back({numbers::kOkDown, "ok-down", Storage::kStandard16, DrawOkKey(true)});
@@ -148,7 +151,9 @@ std::vector<Picture> WritePictures(const std::vector<Picture>& pictures, const s
             case Storage::kAdaptive16:
             case Storage::kAdaptive256: {
                 const bool eight = picture.storage == Storage::kAdaptive256;
-                const IndexedPicture indexed = QuantiseAdaptive(picture.raster, eight ? 256 : 16, picture.kept, 96);
+                const IndexedPicture indexed =
+                    QuantiseAdaptive(picture.raster, eight ? 256 : 16, picture.kept, 96,
+                                     picture.groundSample.empty() ? nullptr : &picture.groundSample);
                 bytes = EncodeIndexedBmp(w, h, eight ? 8 : 4, indexed);
                 asStored = FromIndexed(w, h, indexed);
                 break;
@@ -168,7 +173,7 @@ std::vector<Picture> WritePictures(const std::vector<Picture>& pictures, const s
         std::ofstream(resources / file, std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         script << picture.number << (icon ? " ICON \"" : " BITMAP \"") << file << "\"\n";
-        stored.push_back({picture.number, picture.name, picture.storage, asStored, picture.kept});
+        stored.push_back({picture.number, picture.name, picture.storage, asStored, picture.kept, {}});
     }
     return stored;
 }

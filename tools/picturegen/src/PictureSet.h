@@ -28,6 +28,9 @@ struct Picture {
     // For 8-bit pictures: a region whose colours get table entries of their
     // own, so that the same content always comes out the same.
     std::optional<Rect> kept = std::nullopt;
+    // For 8-bit pictures: the colours that the rest of the table is made from,
+    // when pictures should share it; empty to use the picture's own.
+    std::vector<Rgb> groundSample = {};
 };
 
 std::vector<Picture> DrawAllPictures();

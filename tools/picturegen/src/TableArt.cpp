@@ -54,11 +54,19 @@ Raster DrawCompactBackground() { return FeltPatch(240, 460, kCompactFelt); }
 Raster DrawLargeCalculate(bool pressed) {
     // The button shows the top-left 137 x 137; the disc is centred in that.
     const double cx = 68.5, cy = 68.5, r = 62;
-    Raster felt = FeltPatch(140, 140, kTableFelt, kLargeCalculateX, kLargeCalculateY);
-    if (!pressed) CastShadow(felt, {static_cast<int>(cx - r), static_cast<int>(cy - r), 2 * 62, 2 * 62}, 3, 3, 2.5, 0.4);
-    Canvas canvas(felt);
+    Canvas canvas(FeltPatch(140, 140, kTableFelt, kLargeCalculateX, kLargeCalculateY));
     cairo_t* cr = canvas.Cr();
     UseCrispText(cr);
+    if (!pressed) {
+        // The raised disc's soft round shadow, down and to the right.
+        cairo_pattern_t* shadow = cairo_pattern_create_radial(cx + 3, cy + 3, r - 4, cx + 3, cy + 3, r + 5);
+        cairo_pattern_add_color_stop_rgba(shadow, 0, 0, 0, 0, 0.6);
+        cairo_pattern_add_color_stop_rgba(shadow, 1, 0, 0, 0, 0);
+        cairo_arc(cr, cx + 3, cy + 3, r + 5, 0, 2 * M_PI);
+        cairo_set_source(cr, shadow);
+        cairo_fill(cr);
+        cairo_pattern_destroy(shadow);
+    }
     if (pressed) {
         // Sunken: a dark ring, the body in shade, light falling on its lower right.
         cairo_pattern_t* body = cairo_pattern_create_linear(cx - r, cy - r, cx + r, cy + r);
