@@ -9,11 +9,14 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libpng-dev libfreetype-dev libfontconfig-dev
   fonts-wine fonts-liberation fonts-urw-base35 fonts-dejavu-core
+  locales
 )
 
 if [ "$(id -u)" -eq 0 ]; then
   apt-get update -qq
   DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${packages[@]}" >/dev/null
+  # A locale with a decimal comma, to show that number formatting ignores it.
+  localedef -i de_DE -f UTF-8 de_DE.UTF-8
 fi
 
 jobs=$(nproc)
