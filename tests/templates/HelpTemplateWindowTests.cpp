@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "TemplateDialogs.h"
+#include "winlayer/Colours.h"
 #include "winlayer/DialogWindow.h"
 #include "winlayer/Input.h"
 
@@ -129,6 +130,30 @@ TEST(HelpTemplateWindow, FocusStartsOnOkAndTabRunsByIdNeverToThePage)
         }
     });
     EXPECT_EQ(visited, expected);
+}
+
+// A page that cannot be loaded leaves an empty CBitmap, whose null handle the
+// page control is given: it then shows no picture, only the dialog's face.
+TEST(HelpTemplateWindow, APageControlGivenNoPictureShowsTheFaceAndKeepsItsPlace)
+{
+    winlayer::HeadlessBackend backend;
+    HelpTemplateDialog dialog;
+    CBitmap notLoaded;
+    EXPECT_FALSE(notLoaded.LoadBitmap(99999));
+    PixelRect before, after;
+    HBITMAP shown = reinterpret_cast<HBITMAP>(1);
+    dialog.onInit = [&](HelpTemplateDialog& d) {
+        auto* page = static_cast<CStatic*>(d.GetDlgItem(kPage));
+        before = d.GetSafeHwnd()->ChildById(kPage)->Rect();
+        page->SetBitmap(notLoaded);
+        after = d.GetSafeHwnd()->ChildById(kPage)->Rect();
+        shown = page->GetBitmap();
+    };
+    winlayer::Rgb face{};
+    RunShown(backend, dialog, [&] { face = ScreenPixel(backend, dialog, 10, 40); });
+    EXPECT_EQ(shown, nullptr);
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(face, winlayer::kButtonFace);
 }
 
 // The page lies under every button: a press on a flag or on OK reaches the
