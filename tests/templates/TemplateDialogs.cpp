@@ -1,0 +1,74 @@
+#include "TemplateDialogs.h"
+
+#include "winlayer/GdiObjects.h"
+
+namespace templates {
+
+void MakePicture(CBitmap& bitmap, int width, int height, winlayer::Rgb colour)
+{
+    bitmap.DeleteObject();
+    bitmap.Attach(winlayer::CreateBitmapObject(winlayer::Image(width, height, colour)));
+}
+
+void StandInButton::UsePicture(int width, int height, winlayer::Rgb colour)
+{
+    LoadBitmaps(0);  // drops all four pictures
+    MakePicture(m_bitmap, width, height, colour);
+    if (m_hWnd)
+        Invalidate();
+}
+
+BEGIN_MESSAGE_MAP(MainTemplateDialog, CDialog)
+    ON_BN_CLICKED(kCalculate, OnCalculate)
+    ON_BN_CLICKED(kUndo, OnUndo)
+    ON_BN_CLICKED(kNew, OnNew)
+    ON_BN_CLICKED(kMode, OnMode)
+    ON_BN_CLICKED(kHome, OnHome)
+    ON_BN_CLICKED(kHelp, OnHelpButton)
+    ON_BN_CLICKED(kCalculating, OnCalculating)
+END_MESSAGE_MAP()
+
+void MainTemplateDialog::DoDataExchange(CDataExchange* exchange)
+{
+    CDialog::DoDataExchange(exchange);
+    DDX_Control(exchange, kCalculate, m_calculate);
+    DDX_Control(exchange, kNew, m_new);
+    DDX_Control(exchange, kHelp, m_help);
+    DDX_Control(exchange, kCalculating, m_calculating);
+    DDX_Control(exchange, kCompactBackground, m_compactBackground);
+    DDX_Control(exchange, kTableBackground, m_tableBackground);
+}
+
+BOOL MainTemplateDialog::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    if (onInit)
+        onInit(*this);
+    return TRUE;
+}
+
+BOOL HelpTemplateDialog::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    if (onInit)
+        onInit(*this);
+    return TRUE;
+}
+
+std::vector<int> ChildIds(const CWnd& dialog)
+{
+    std::vector<int> ids;
+    for (const auto& child : dialog.GetSafeHwnd()->Children())
+        ids.push_back(child->Id());
+    return ids;
+}
+
+winlayer::Rgb ScreenPixel(winlayer::HeadlessBackend& backend, const CWnd& dialog, int x, int y)
+{
+    const winlayer::Image* screen = backend.Screen(dialog.GetSafeHwnd()->TopLevel());
+    if (!screen || x < 0 || y < 0 || x >= screen->Width() || y >= screen->Height())
+        return {1, 2, 3};
+    return screen->At(x, y);
+}
+
+}  // namespace templates
