@@ -97,11 +97,23 @@ TEST(EnumerateBoards, EveryDealSizeWalksAllBoardsAndClearsEmptySeats)
     }
 }
 
-// Full counts against the plain best-of-21 evaluator, board by board.
-TEST(EnumerateBoards, TenPlayersMatchTheReferenceCount)
+// Full counts against the plain best-of-21 evaluator, board by board, for
+// every number of players: the first 2n cards of one fixed deal.
+class EveryDealSize : public ::testing::TestWithParam<int> {};
+
+TEST_P(EveryDealSize, MatchesTheReferenceCount)
 {
-    ExpectSameAsOracle("As Ad 7h 2c Kc Qs 9d 9h 5s 4s Jc 10c 3d 8h 6c 6d 2h Qh Js 8c");
+    const std::vector<oracle::Card> all =
+        oracle::ParseCards("As Ad 7h 2c Kc Qs 9d 9h 5s 4s Jc 10c 3d 8h 6c 6d 2h Qh Js 8c");
+    std::string hands;
+    const char* ranks = "0123456789TJQKA";
+    for (int i = 0; i < 2 * GetParam(); ++i) {
+        hands += std::string(1, ranks[all[i].rank]) + "sdch"[all[i].suit] + " ";
+    }
+    ExpectSameAsOracle(hands);
 }
+
+INSTANTIATE_TEST_SUITE_P(Players, EveryDealSize, ::testing::Range(2, kMaxPlayers + 1));
 
 TEST(EnumerateBoards, HeadsUpWithManyTiesMatchesTheReferenceCount)
 {
