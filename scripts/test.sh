@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libpng-dev libfreetype-dev libfontconfig-dev
   fonts-wine fonts-liberation fonts-urw-base35 fonts-dejavu-core
+  libx11-dev xvfb icewm xdotool wmctrl x11-utils imagemagick
 )
 
 if [ "$(id -u)" -eq 0 ]; then
