@@ -10,6 +10,7 @@ packages=(
   libpng-dev libfreetype-dev libfontconfig-dev
   fonts-wine fonts-liberation fonts-urw-base35 fonts-dejavu-core
   locales
+  libx11-dev xvfb icewm xdotool wmctrl x11-utils imagemagick
 )
 
 if [ "$(id -u)" -eq 0 ]; then

@@ -1,0 +1,312 @@
+#include "winlayer/x11/ClientWindow.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+
+#include "winlayer/Colours.h"
+#include "winlayer/GdiObjects.h"
+#include "winlayer/Input.h"
+#include "winlayer/Window.h"
+#include "winlayer/x11/WindowProperties.h"
+#include "winlayer/x11/X11Connection.h"
+
+namespace winlayer::x11 {
+
+namespace {
+
+int ShiftOf(unsigned long mask)
+{
+    int shift = 0;
+    while (mask && !(mask & 1)) {
+        mask >>= 1;
+        ++shift;
+    }
+    return shift;
+}
+
+unsigned long PixelOf(const Visual* visual, Rgb colour)
+{
+    return (static_cast<unsigned long>(colour.r) << ShiftOf(visual->red_mask))
+        | (static_cast<unsigned long>(colour.g) << ShiftOf(visual->green_mask))
+        | (static_cast<unsigned long>(colour.b) << ShiftOf(visual->blue_mask));
+}
+
+bool Contains(const std::vector<Atom>& atoms, Atom wanted)
+{
+    return std::find(atoms.begin(), atoms.end(), wanted) != atoms.end();
+}
+
+}  // namespace
+
+ClientWindow::ClientWindow(X11Connection& connection, winlayer::Window& window, ::Window ownerWindow)
+    : m_connection(connection)
+    , m_window(window)
+{
+    Display* display = m_connection.Dpy();
+    const Atoms& atoms = m_connection.Names();
+    PixelRect rect = window.Rect();
+    PixelRect client = ClientSize();
+
+    XSetWindowAttributes attributes{};
+    attributes.colormap = m_connection.ColourMap();
+    attributes.background_pixel = PixelOf(m_connection.TrueColourVisual(), kButtonFace);
+    attributes.border_pixel = 0;
+    attributes.event_mask = ExposureMask | ButtonPressMask | ButtonReleaseMask | KeyPressMask | StructureNotifyMask
+        | FocusChangeMask | PropertyChangeMask;
+    m_id = XCreateWindow(display, m_connection.Root(), rect.left, rect.top, unsigned(client.Width()),
+                         unsigned(client.Height()), 0, m_connection.Depth(), InputOutput,
+                         m_connection.TrueColourVisual(), CWColormap | CWBackPixel | CWBorderPixel | CWEventMask,
+                         &attributes);
+    m_gc = XCreateGC(display, m_id, 0, nullptr);
+
+    Atom protocols[] = {atoms.wmDeleteWindow};
+    XSetWMProtocols(display, m_id, protocols, 1);
+
+    XClassHint classHint{};
+    std::string name = program_invocation_short_name;
+    classHint.res_name = name.data();
+    classHint.res_class = name.data();
+    XSetClassHint(display, m_id, &classHint);
+
+    XWMHints* hints = XAllocWMHints();
+    hints->flags = InputHint | StateHint;
+    hints->input = True;
+    hints->initial_state = NormalState;
+    XSetWMHints(display, m_id, hints);
+    XFree(hints);
+
+    WriteCardinals(display, m_id, atoms.netWmPid, {long(getpid())});
+    if (ownerWindow)
+        XSetTransientForHint(display, m_id, ownerWindow);
+
+    std::uint32_t exStyle = window.ExStyle();
+    bool tool = exStyle & WS_EX_TOOLWINDOW;
+    bool appWindow = exStyle & WS_EX_APPWINDOW;
+    Atom type = atoms.netWmWindowTypeNormal;
+    if (!appWindow && ownerWindow)
+        type = atoms.netWmWindowTypeDialog;
+    else if (!appWindow && tool)
+        type = atoms.netWmWindowTypeUtility;
+    WriteAtoms(display, m_id, atoms.netWmWindowType, {type});
+
+    std::vector<Atom> state;
+    if (tool && !appWindow) {
+        state.push_back(atoms.netWmStateSkipTaskbar);
+        state.push_back(atoms.netWmStateSkipPager);
+    }
+    if (ownerWindow)
+        state.push_back(atoms.netWmStateModal);
+    WriteAtoms(display, m_id, atoms.netWmState, state);
+
+    MotifHints motif = MotifHintsFor(window.Style());
+    long motifData[5] = {long(motif.flags), long(motif.functions), long(motif.decorations), motif.inputMode, long(motif.status)};
+    XChangeProperty(display, m_id, atoms.motifWmHints, atoms.motifWmHints, 32, PropModeReplace,
+                    reinterpret_cast<unsigned char*>(motifData), 5);
+    Sync(true);
+}
+
+ClientWindow::~ClientWindow()
+{
+    Display* display = m_connection.Dpy();
+    if (m_image)
+        XDestroyImage(m_image);  // frees the pixel buffer too
+    XFreeGC(display, m_gc);
+    XDestroyWindow(display, m_id);
+    XFlush(display);
+}
+
+PixelRect ClientWindow::ClientSize() const
+{
+    PixelRect rect = m_window.Rect();
+    FrameInsets insets = m_window.Insets();
+    return {0, 0, std::max(1, rect.Width() - insets.left - insets.right), std::max(1, rect.Height() - insets.top - insets.bottom)};
+}
+
+void ClientWindow::Map()
+{
+    if (m_mapped)
+        return;
+    m_mapped = true;
+    XMapRaised(m_connection.Dpy(), m_id);
+    if (m_window.IsIconic()) {
+        XIconifyWindow(m_connection.Dpy(), m_id, DefaultScreen(m_connection.Dpy()));
+        m_xIconic = true;
+    }
+    XSync(m_connection.Dpy(), False);
+}
+
+void ClientWindow::Unmap()
+{
+    if (!m_mapped)
+        return;
+    m_mapped = false;
+    m_xIconic = false;
+    // A withdrawn window tells the window manager with a synthetic unmap (ICCCM 4.1.4).
+    XWithdrawWindow(m_connection.Dpy(), m_id, DefaultScreen(m_connection.Dpy()));
+    XSync(m_connection.Dpy(), False);
+}
+
+void ClientWindow::Sync(bool forceGeometry)
+{
+    Display* display = m_connection.Dpy();
+    if (m_window.Text() != m_appliedTitle || forceGeometry) {
+        m_appliedTitle = m_window.Text();
+        WriteTitle(display, m_connection.Names(), m_id, m_appliedTitle);
+    }
+    if (forceGeometry)
+        WriteIcons();
+    if (!m_window.IsIconic() && (forceGeometry || m_window.Rect() != m_appliedRect))
+        ApplyGeometry();
+    if (m_mapped && m_window.IsIconic() && !m_xIconic) {
+        m_xIconic = true;
+        XIconifyWindow(display, m_id, DefaultScreen(display));
+    } else if (m_mapped && !m_window.IsIconic() && m_xIconic) {
+        m_xIconic = false;
+        XMapRaised(display, m_id);
+    }
+    XFlush(display);
+}
+
+void ClientWindow::ApplyGeometry()
+{
+    PixelRect rect = m_window.Rect();
+    PixelRect client = ClientSize();
+    WriteFixedSize(m_connection.Dpy(), m_id, client.Width(), client.Height());
+    XMoveResizeWindow(m_connection.Dpy(), m_id, rect.left, rect.top, unsigned(client.Width()), unsigned(client.Height()));
+    m_appliedRect = rect;
+}
+
+void ClientWindow::WriteIcons()
+{
+    std::vector<const IconImage*> icons;
+    for (bool big : {true, false}) {
+        if (const GdiIcon* icon = LiveIcon(m_window.Icon(big)))
+            icons.push_back(&icon->icon);
+    }
+    if (!icons.empty())
+        WriteIcon(m_connection.Dpy(), m_connection.Names(), m_id, icons);
+}
+
+void ClientWindow::Present(const Image& frame, const PixelRect& changed)
+{
+    Display* display = m_connection.Dpy();
+    if (m_window.IsIconic()) {
+        // Minimized, the client area is the icon the program paints.
+        WriteIcon(display, m_connection.Names(), m_id, frame);
+        XSync(display, False);
+        return;
+    }
+    PixelRect area = changed;
+    if (!m_image || m_image->width != frame.Width() || m_image->height != frame.Height()) {
+        if (m_image)
+            XDestroyImage(m_image);
+        auto* data = static_cast<char*>(std::calloc(std::size_t(frame.Width()) * frame.Height(), 4));
+        m_image = XCreateImage(display, m_connection.TrueColourVisual(), unsigned(m_connection.Depth()), ZPixmap, 0,
+                               data, unsigned(frame.Width()), unsigned(frame.Height()), 32, 0);
+        area = {0, 0, frame.Width(), frame.Height()};
+    }
+    const Visual* visual = m_connection.TrueColourVisual();
+    area = area.Intersect({0, 0, frame.Width(), frame.Height()});
+    for (int y = area.top; y < area.bottom; ++y) {
+        for (int x = area.left; x < area.right; ++x)
+            XPutPixel(m_image, x, y, PixelOf(visual, frame.At(x, y)));
+    }
+    PutArea(area);
+    XSync(display, False);
+}
+
+void ClientWindow::Repaint(const PixelRect& area)
+{
+    PutArea(area);
+    XFlush(m_connection.Dpy());
+}
+
+void ClientWindow::PutArea(const PixelRect& area)
+{
+    if (!m_image)
+        return;
+    PixelRect clipped = area.Intersect({0, 0, m_image->width, m_image->height});
+    if (clipped.IsEmpty())
+        return;
+    XPutImage(m_connection.Dpy(), m_id, m_gc, m_image, clipped.left, clipped.top, clipped.left, clipped.top,
+              unsigned(clipped.Width()), unsigned(clipped.Height()));
+}
+
+void ClientWindow::FrameConfigured(int rootX, int rootY, int width, int height)
+{
+    if (m_window.IsIconic() || m_undoingMaximize)
+        return;
+    PixelRect client = ClientSize();
+    if (width != client.Width() || height != client.Height())
+        return;  // about a size we no longer ask for, or a maximized state being undone
+    Extents extents = ReadFrameExtents(m_connection.Dpy(), m_connection.Names(), m_id);
+    if (!extents.known) {
+        FrameInsets insets = m_window.Insets();
+        extents = {insets.left, insets.right, insets.top, insets.bottom, true};
+    }
+    PixelRect rect = m_window.Rect();
+    int left = rootX - extents.left;
+    int top = rootY - extents.top;
+    PixelRect moved{left, top, left + rect.Width(), top + rect.Height()};
+    if (moved == rect)
+        return;
+    m_appliedRect = moved;
+    m_window.SetRect(moved);
+}
+
+void ClientWindow::StateChanged()
+{
+    const Atoms& atoms = m_connection.Names();
+    std::vector<Atom> state = ReadAtoms(m_connection.Dpy(), m_id, atoms.netWmState);
+    bool maximized = Contains(state, atoms.netWmStateMaximizedVert) || Contains(state, atoms.netWmStateMaximizedHorz);
+    if (maximized && !m_undoingMaximize) {
+        // The window manager maximized the window: undo it, then let the
+        // program decide what maximize means.
+        m_undoingMaximize = true;
+        RequestState(m_connection.Dpy(), atoms, m_id, 0, atoms.netWmStateMaximizedVert, atoms.netWmStateMaximizedHorz);
+        XFlush(m_connection.Dpy());
+        Input::SystemCommand(m_window, SC_MAXIMIZE);
+    } else if (!maximized && m_undoingMaximize) {
+        m_undoingMaximize = false;
+        Sync(true);  // the window manager restored its own idea of our geometry
+    }
+}
+
+void ClientWindow::MaximizeRequested()
+{
+    Input::SystemCommand(m_window, SC_MAXIMIZE);
+}
+
+void ClientWindow::WmStateChanged()
+{
+    const Atoms& atoms = m_connection.Names();
+    std::vector<long> state = ReadLongs(m_connection.Dpy(), m_id, atoms.wmState, atoms.wmState);
+    if (state.empty() || !m_mapped)
+        return;
+    Display* display = m_connection.Dpy();
+    if (state[0] == IconicState && !m_xIconic) {
+        m_xIconic = true;
+        if (!m_window.IsIconic())
+            Input::SystemCommand(m_window, SC_MINIMIZE);
+        if (!m_window.IsIconic()) {
+            m_xIconic = false;
+            XMapRaised(display, m_id);
+        }
+    } else if (state[0] == NormalState && m_xIconic) {
+        m_xIconic = false;
+        if (m_window.IsIconic())
+            Input::SystemCommand(m_window, SC_RESTORE);
+        if (m_window.IsIconic()) {
+            m_xIconic = true;
+            XIconifyWindow(display, m_id, DefaultScreen(display));
+        }
+    }
+    XFlush(display);
+}
+
+}  // namespace winlayer::x11

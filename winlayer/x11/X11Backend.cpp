@@ -1,0 +1,238 @@
+#include "winlayer/x11/X11Backend.h"
+
+#include <X11/Xutil.h>
+
+#include <algorithm>
+
+#include "winlayer/Desktop.h"
+#include "winlayer/Input.h"
+#include "winlayer/Window.h"
+#include "winlayer/x11/ClientWindow.h"
+#include "winlayer/x11/DesktopOpener.h"
+#include "winlayer/x11/KeyTranslation.h"
+#include "winlayer/x11/MessageBoxWindow.h"
+#include "winlayer/x11/WindowProperties.h"
+#include "winlayer/x11/X11Connection.h"
+
+namespace winlayer::x11 {
+
+namespace {
+
+constexpr long kStateRemove = 0;
+
+}  // namespace
+
+std::unique_ptr<X11Backend> X11Backend::Connect()
+{
+    std::unique_ptr<X11Connection> connection(X11Connection::Open());
+    if (!connection)
+        return nullptr;
+    return std::unique_ptr<X11Backend>(new X11Backend(std::move(connection)));
+}
+
+X11Backend::X11Backend(std::unique_ptr<X11Connection> connection)
+    : m_connection(std::move(connection))
+{
+}
+
+X11Backend::~X11Backend()
+{
+    m_windows.clear();  // before the connection closes
+}
+
+PixelRect X11Backend::ScreenRect() const
+{
+    return m_connection->ScreenRect();
+}
+
+PixelRect X11Backend::WorkArea() const
+{
+    return m_connection->WorkArea();
+}
+
+::Window X11Backend::XWindowOf(const Window& topLevel) const
+{
+    auto it = m_windows.find(&topLevel);
+    return it == m_windows.end() ? 0 : it->second->Id();
+}
+
+ClientWindow* X11Backend::Find(::Window id) const
+{
+    for (const auto& [window, client] : m_windows) {
+        if (client->Id() == id)
+            return client.get();
+    }
+    return nullptr;
+}
+
+void X11Backend::WindowShown(Window& topLevel)
+{
+    auto& client = m_windows[&topLevel];
+    if (!client) {
+        ::Window owner = topLevel.Owner() ? XWindowOf(*topLevel.Owner()) : 0;
+        client = std::make_unique<ClientWindow>(*m_connection, topLevel, owner);
+    } else {
+        client->Sync();
+    }
+    client->Map();
+}
+
+void X11Backend::WindowChanged(Window& topLevel)
+{
+    auto it = m_windows.find(&topLevel);
+    if (it != m_windows.end())
+        it->second->Sync();
+}
+
+void X11Backend::WindowHidden(Window& topLevel)
+{
+    auto it = m_windows.find(&topLevel);
+    if (it != m_windows.end())
+        it->second->Unmap();
+}
+
+void X11Backend::WindowDestroyed(Window& topLevel)
+{
+    m_windows.erase(&topLevel);
+}
+
+void X11Backend::Present(Window& topLevel, const Image& frame, const PixelRect& changed)
+{
+    auto it = m_windows.find(&topLevel);
+    if (it != m_windows.end())
+        it->second->Present(frame, changed);
+}
+
+void X11Backend::WaitForInput()
+{
+    Display* display = m_connection->Dpy();
+    while (true) {
+        XEvent event;
+        XNextEvent(display, &event);
+        if (Handle(event))
+            return;
+    }
+}
+
+bool X11Backend::Handle(XEvent& event)
+{
+    const Atoms& atoms = m_connection->Names();
+    if (event.type == ClientMessage)
+        return HandleClientMessage(event.xclient);
+    if (event.type == MappingNotify) {
+        XRefreshKeyboardMapping(&event.xmapping);
+        return false;
+    }
+    ClientWindow* client = Find(event.xany.window);
+    if (!client)
+        return false;
+    Window& window = client->Layer();
+    switch (event.type) {
+    case Expose: {
+        const XExposeEvent& e = event.xexpose;
+        client->Repaint({e.x, e.y, e.x + e.width, e.y + e.height});
+        return false;
+    }
+    case ButtonPress:
+        if (event.xbutton.button != Button1)
+            return false;
+        Input::MouseDown(window, event.xbutton.x, event.xbutton.y);
+        return true;
+    case ButtonRelease:
+        if (event.xbutton.button != Button1)
+            return false;
+        Input::MouseUp(window, event.xbutton.x, event.xbutton.y);
+        return true;
+    case KeyPress: {
+        DialogKey key = TranslateKey(XLookupKeysym(&event.xkey, 0), event.xkey.state);
+        if (key.virtualKey == 0) {
+            // Shifted symbols (ISO_Left_Tab) live in the second column.
+            key = TranslateKey(XLookupKeysym(&event.xkey, 1), event.xkey.state);
+        }
+        if (key.virtualKey == 0)
+            return false;
+        Input::KeyDown(window, key.virtualKey, key.shift);
+        return true;
+    }
+    case ConfigureNotify: {
+        // Where the window really is now, whatever coordinates the event uses.
+        int rootX = 0, rootY = 0;
+        ::Window child = 0;
+        XTranslateCoordinates(m_connection->Dpy(), client->Id(), m_connection->Root(), 0, 0, &rootX, &rootY, &child);
+        client->FrameConfigured(rootX, rootY, event.xconfigure.width, event.xconfigure.height);
+        return false;
+    }
+    case PropertyNotify:
+        if (event.xproperty.atom == atoms.netWmState) {
+            client->StateChanged();
+            return true;
+        }
+        if (event.xproperty.atom == atoms.wmState) {
+            client->WmStateChanged();
+            return true;
+        }
+        return false;
+    default:
+        return false;
+    }
+}
+
+bool X11Backend::HandleClientMessage(const XClientMessageEvent& message)
+{
+    const Atoms& atoms = m_connection->Names();
+    ClientWindow* client = Find(message.window);
+    if (!client)
+        return false;
+    if (message.message_type == atoms.wmProtocols && Atom(message.data.l[0]) == atoms.wmDeleteWindow) {
+        Input::SystemCommand(client->Layer(), SC_CLOSE);
+        return true;
+    }
+    if (message.message_type == atoms.netWmState && message.data.l[0] != kStateRemove) {
+        // A maximize request seen on its way to the window manager. One that
+        // maximizes reports the new state, which is answered there; one that
+        // refuses (fixed size) would drop it, so it is answered here.
+        bool maximize = false;
+        for (int i = 1; i <= 2; ++i) {
+            Atom atom = Atom(message.data.l[i]);
+            maximize = maximize || atom == atoms.netWmStateMaximizedVert || atom == atoms.netWmStateMaximizedHorz;
+        }
+        if (maximize && !WindowManagerMaximizes(message.window)) {
+            client->MaximizeRequested();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool X11Backend::WindowManagerMaximizes(::Window id) const
+{
+    const Atoms& atoms = m_connection->Names();
+    std::vector<Atom> allowed = ReadAtoms(m_connection->Dpy(), id, atoms.netWmAllowedActions);
+    return std::find(allowed.begin(), allowed.end(), atoms.netWmActionMaximizeHorz) != allowed.end()
+        || std::find(allowed.begin(), allowed.end(), atoms.netWmActionMaximizeVert) != allowed.end();
+}
+
+int X11Backend::ShowMessageBox(Window* owner, std::string_view title, std::string_view text, UINT)
+{
+    return RunMessageBox(owner, title, text);
+}
+
+bool X11Backend::OpenDocument(std::string_view address)
+{
+    return StartDesktopOpener(address);
+}
+
+bool InstallIfDisplayAvailable()
+{
+    // Lives until the process exits, after every window is gone.
+    static std::unique_ptr<X11Backend> backend;
+    if (backend)
+        return true;
+    backend = X11Backend::Connect();
+    if (!backend)
+        return false;
+    Desktop::The().SetBackend(backend.get());
+    return true;
+}
+
+}  // namespace winlayer::x11

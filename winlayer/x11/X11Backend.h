@@ -1,0 +1,55 @@
+#pragma once
+// The layer's display on an X server: one X window per shown top-level
+// window, input from X events, message boxes as real windows and the
+// desktop's opener for addresses.
+
+#include <X11/Xlib.h>
+
+#include <map>
+#include <memory>
+
+#include "winlayer/Backend.h"
+
+namespace winlayer::x11 {
+
+class ClientWindow;
+class X11Connection;
+
+class X11Backend final : public Backend {
+public:
+    // Null when no X display can be opened.
+    static std::unique_ptr<X11Backend> Connect();
+    ~X11Backend() override;
+
+    PixelRect ScreenRect() const override;
+    PixelRect WorkArea() const override;
+    void WindowShown(Window& topLevel) override;
+    void WindowChanged(Window& topLevel) override;
+    void WindowHidden(Window& topLevel) override;
+    void WindowDestroyed(Window& topLevel) override;
+    void Present(Window& topLevel, const Image& frame, const PixelRect& changed) override;
+    void WaitForInput() override;
+    int ShowMessageBox(Window* owner, std::string_view title, std::string_view text, UINT type) override;
+    bool OpenDocument(std::string_view address) override;
+
+    // The X window showing a top-level window; 0 when it has none.
+    ::Window XWindowOf(const Window& topLevel) const;
+
+private:
+    explicit X11Backend(std::unique_ptr<X11Connection> connection);
+
+    ClientWindow* Find(::Window id) const;
+    // Returns true when the event reached the layer as input.
+    bool Handle(XEvent& event);
+    bool HandleClientMessage(const XClientMessageEvent& message);
+    bool WindowManagerMaximizes(::Window id) const;
+
+    std::unique_ptr<X11Connection> m_connection;
+    std::map<const Window*, std::unique_ptr<ClientWindow>> m_windows;
+};
+
+// Makes the X11 backend the desktop's backend when a display can be opened.
+// Returns false, leaving the desktop as it was, when there is none.
+bool InstallIfDisplayAvailable();
+
+}  // namespace winlayer::x11

@@ -1,0 +1,112 @@
+#include "winlayer/x11/X11Connection.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
+
+#include "winlayer/x11/WindowProperties.h"
+
+namespace winlayer::x11 {
+
+namespace {
+
+// Windows come and go while requests about them are on the way; such errors
+// are expected and must not end the program.
+int IgnoreError(Display*, XErrorEvent*)
+{
+    return 0;
+}
+
+Atoms InternAtoms(Display* display)
+{
+    auto intern = [display](const char* name) { return XInternAtom(display, name, False); };
+    Atoms a;
+    a.wmProtocols = intern("WM_PROTOCOLS");
+    a.wmDeleteWindow = intern("WM_DELETE_WINDOW");
+    a.wmState = intern("WM_STATE");
+    a.wmChangeState = intern("WM_CHANGE_STATE");
+    a.utf8String = intern("UTF8_STRING");
+    a.netWmName = intern("_NET_WM_NAME");
+    a.netWmIcon = intern("_NET_WM_ICON");
+    a.netWmPid = intern("_NET_WM_PID");
+    a.netWmWindowType = intern("_NET_WM_WINDOW_TYPE");
+    a.netWmWindowTypeNormal = intern("_NET_WM_WINDOW_TYPE_NORMAL");
+    a.netWmWindowTypeDialog = intern("_NET_WM_WINDOW_TYPE_DIALOG");
+    a.netWmWindowTypeUtility = intern("_NET_WM_WINDOW_TYPE_UTILITY");
+    a.netWmState = intern("_NET_WM_STATE");
+    a.netWmStateMaximizedVert = intern("_NET_WM_STATE_MAXIMIZED_VERT");
+    a.netWmStateMaximizedHorz = intern("_NET_WM_STATE_MAXIMIZED_HORZ");
+    a.netWmStateHidden = intern("_NET_WM_STATE_HIDDEN");
+    a.netWmStateSkipTaskbar = intern("_NET_WM_STATE_SKIP_TASKBAR");
+    a.netWmStateSkipPager = intern("_NET_WM_STATE_SKIP_PAGER");
+    a.netWmStateModal = intern("_NET_WM_STATE_MODAL");
+    a.netWmAllowedActions = intern("_NET_WM_ALLOWED_ACTIONS");
+    a.netWmActionMaximizeHorz = intern("_NET_WM_ACTION_MAXIMIZE_HORZ");
+    a.netWmActionMaximizeVert = intern("_NET_WM_ACTION_MAXIMIZE_VERT");
+    a.netFrameExtents = intern("_NET_FRAME_EXTENTS");
+    a.netWorkarea = intern("_NET_WORKAREA");
+    a.netActiveWindow = intern("_NET_ACTIVE_WINDOW");
+    a.motifWmHints = intern("_MOTIF_WM_HINTS");
+    return a;
+}
+
+}  // namespace
+
+X11Connection* X11Connection::Open()
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (!display)
+        return nullptr;
+    // The renderer's pixels go out unchanged only through a 24-bit TrueColor visual.
+    XVisualInfo wanted{};
+    wanted.screen = DefaultScreen(display);
+    wanted.depth = 24;
+    wanted.c_class = TrueColor;
+    int count = 0;
+    XVisualInfo* found = XGetVisualInfo(display, VisualScreenMask | VisualDepthMask | VisualClassMask, &wanted, &count);
+    if (!found || count == 0) {
+        if (found)
+            XFree(found);
+        XCloseDisplay(display);
+        return nullptr;
+    }
+    Visual* visual = found[0].visual;
+    XFree(found);
+    return new X11Connection(display, visual, 24);
+}
+
+X11Connection::X11Connection(Display* display, Visual* visual, int depth)
+    : m_display(display)
+    , m_root(DefaultRootWindow(display))
+    , m_visual(visual)
+    , m_depth(depth)
+{
+    XSetErrorHandler(IgnoreError);
+    m_colormap = XCreateColormap(display, m_root, visual, AllocNone);
+    m_atoms = InternAtoms(display);
+    // Requests to change our windows' state go to the root window; watching
+    // it lets a maximize request reach us even when the window manager
+    // refuses to maximize a window of fixed size.
+    XSelectInput(display, m_root, SubstructureNotifyMask | PropertyChangeMask);
+}
+
+X11Connection::~X11Connection()
+{
+    XFreeColormap(m_display, m_colormap);
+    XCloseDisplay(m_display);
+}
+
+PixelRect X11Connection::ScreenRect() const
+{
+    int screen = DefaultScreen(m_display);
+    return {0, 0, DisplayWidth(m_display, screen), DisplayHeight(m_display, screen)};
+}
+
+PixelRect X11Connection::WorkArea() const
+{
+    std::vector<long> area = ReadCardinals(m_display, m_root, m_atoms.netWorkarea);
+    if (area.size() < 4 || area[2] <= 0 || area[3] <= 0)
+        return ScreenRect();
+    return {int(area[0]), int(area[1]), int(area[0] + area[2]), int(area[1] + area[3])};
+}
+
+}  // namespace winlayer::x11

@@ -1,0 +1,53 @@
+#pragma once
+// The connection to the X server: the display, the atoms the window manager
+// conventions use, and the screen's geometry as the window manager reports it.
+
+#include <X11/Xlib.h>
+
+#include "winlayer/graphics/Image.h"
+
+namespace winlayer::x11 {
+
+struct Atoms {
+    Atom wmProtocols, wmDeleteWindow, wmState, wmChangeState;
+    Atom utf8String;
+    Atom netWmName, netWmIcon, netWmPid;
+    Atom netWmWindowType, netWmWindowTypeNormal, netWmWindowTypeDialog, netWmWindowTypeUtility;
+    Atom netWmState, netWmStateMaximizedVert, netWmStateMaximizedHorz, netWmStateHidden;
+    Atom netWmStateSkipTaskbar, netWmStateSkipPager, netWmStateModal;
+    Atom netWmAllowedActions, netWmActionMaximizeHorz, netWmActionMaximizeVert;
+    Atom netFrameExtents, netWorkarea, netActiveWindow;
+    Atom motifWmHints;
+};
+
+class X11Connection {
+public:
+    // Null when no display can be opened.
+    static X11Connection* Open();
+    ~X11Connection();
+    X11Connection(const X11Connection&) = delete;
+    X11Connection& operator=(const X11Connection&) = delete;
+
+    Display* Dpy() const { return m_display; }
+    ::Window Root() const { return m_root; }
+    Visual* TrueColourVisual() const { return m_visual; }
+    int Depth() const { return m_depth; }
+    Colormap ColourMap() const { return m_colormap; }
+    const Atoms& Names() const { return m_atoms; }
+
+    PixelRect ScreenRect() const;
+    // _NET_WORKAREA of the current desktop, or the whole screen.
+    PixelRect WorkArea() const;
+
+private:
+    X11Connection(Display* display, Visual* visual, int depth);
+
+    Display* m_display;
+    ::Window m_root;
+    Visual* m_visual;
+    int m_depth;
+    Colormap m_colormap;
+    Atoms m_atoms{};
+};
+
+}  // namespace winlayer::x11
