@@ -65,7 +65,7 @@ TEST(IconDecoding, TheEntryClosestToTheSizeAskedIsChosen)
 TEST(IconDecoding, AnEntryThatCannotBeDecodedGivesWayToTheNextClosest)
 {
     IconEntry broken = SolidIcon(32, kBlue);
-    broken.data.resize(broken.data.size() - 1);  // the mask's last byte is missing
+    broken.data.pop_back();  // the mask's last byte is missing
     const auto icon = DecodeIcon(test::MakeIco({broken, SolidIcon(16, kRed)}), 32);
     ASSERT_TRUE(icon.has_value());
     EXPECT_EQ(icon->colour.Width(), 16);
