@@ -36,6 +36,15 @@ INSTANTIATE_TEST_SUITE_P(Expressions, DefinedValue,
                                            ValueCase{"WS_TABSTOP >> 16", 1}, ValueCase{"IDOK + 1", 2},
                                            ValueCase{"3 \\\n + 4", 7}, ValueCase{"5 /* five */ // end", 5}));
 
+// The compiler refuses deeper nesting only beyond 256 levels.
+TEST(Expression, NestingUpToTheLimitIsEvaluated)
+{
+    Script script = CompileText("1 DIALOGEX 0, 0, " + std::string(256, '-') + "5, " + std::string(256, '(') + "7" +
+                                std::string(256, ')') + "\nBEGIN\nEND\n");
+    EXPECT_EQ(script.dialogs.at(0).cx, 5);
+    EXPECT_EQ(script.dialogs.at(0).cy, 7);
+}
+
 // A header of ids must mean the same to the script as to C++.
 TEST(Define, ExpandsToItsTokensAsInC)
 {
