@@ -186,7 +186,7 @@ TEST(Script, PicturesAreListedInScriptOrder)
     ASSERT_EQ(script.bitmaps.size(), 2u);
     EXPECT_EQ(script.bitmaps[0].id, 8);  // from the included script, which comes first
     EXPECT_EQ(script.bitmaps[1].id, 7);
-    EXPECT_EQ(script.bitmaps[1].size, std::filesystem::file_size(Fixture("pictures/tiny.bmp")));
+    EXPECT_TRUE(std::filesystem::equivalent(script.bitmaps[1].file, Fixture("pictures/tiny.bmp")));
     ASSERT_EQ(script.icons.size(), 1u);
     EXPECT_EQ(script.icons[0].id, 9);
 }
