@@ -25,6 +25,7 @@ namespace picturegen {
 namespace {
 
 namespace numbers = corvex::pictures;
+using numbers::FaceOf;
 
 std::string CardName(int cardNumber) {
     static const char* const kRanks[] = {"two", "three", "four", "five", "six", "seven", "eight",
@@ -67,8 +68,8 @@ std::vector<Picture> DrawAllPictures() {
 
     all.push_back({numbers::kCardBackLarge, "card-back-large", Storage::kAdaptive256, DrawLargeCardBack()});
     all.push_back({numbers::kCardBackSmall, "card-back-small", Storage::kAdaptive256, DrawSmallCardBack()});
-    all.push_back({numbers::kBackgroundTable, "background-table", Storage::kRgb24, DrawTableBackground()});
-    all.push_back({numbers::kBackgroundCompact, "background-compact", Storage::kRgb24, DrawCompactBackground()});
+    all.push_back({IDB_TABLE_BACKGROUND, "background-table", Storage::kRgb24, DrawTableBackground()});
+    all.push_back({IDB_COMPACT_BACKGROUND, "background-compact", Storage::kRgb24, DrawCompactBackground()});
 
     all.push_back({numbers::kCalculateLargeUp, "calculate-large-up", Storage::kRgb24, DrawLargeCalculate(false)});
     all.push_back({numbers::kCalculateLargeDown, "calculate-large-down", Storage::kRgb24, DrawLargeCalculate(true)});
@@ -92,13 +93,15 @@ std::vector<Picture> DrawAllPictures() {
 
     for (int n = 1; n <= numbers::kCardCount; ++n) {
         const std::string card = CardName(n);
-        all.push_back({numbers::TableFace(n), "table-" + card, Storage::kAdaptive256, DrawTableFace(n)});
+        all.push_back({FaceOf(numbers::kTableFaces, n), "table-" + card, Storage::kAdaptive256, DrawTableFace(n)});
         // The court cards of spades are kept at 8 bits, the rest at 4.
         const bool spadeCourt = SuitOfCard(n) == kSpades && RankOfCard(n) >= 11 && RankOfCard(n) <= 13;
-        all.push_back({numbers::CompactFace(n), "compact-" + card,
+        all.push_back({FaceOf(numbers::kCompactFaces, n), "compact-" + card,
                        spadeCourt ? Storage::kAdaptive256 : Storage::kAdaptive16, DrawCompactFace(n)});
-        all.push_back({numbers::PanelWhiteFace(n), "panel-white-" + card, Storage::kStandard16, DrawPanelWhiteFace(n)});
-        all.push_back({numbers::PanelGreyFace(n), "panel-grey-" + card, Storage::kStandard16, DrawPanelGreyFace(n)});
+        all.push_back({FaceOf(numbers::kPanelWhiteFaces, n), "panel-white-" + card, Storage::kStandard16,
+                       DrawPanelWhiteFace(n)});
+        all.push_back({FaceOf(numbers::kPanelGreyFaces, n), "panel-grey-" + card, Storage::kStandard16,
+                       DrawPanelGreyFace(n)});
     }
 
     // Every flag picture takes its felt and shadow colours from one sample,
