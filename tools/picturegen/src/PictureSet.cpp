@@ -60,6 +60,15 @@ Raster As555(const Raster& r) {
     return out;
 }
 
+// A picture that is not written whole must stop the run: the build would
+// embed the broken file without a word.
+void WriteFile(const std::filesystem::path& path, const Bytes& bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (!out) throw std::runtime_error("cannot write " + path.string());
+}
+
 }  // namespace
 
 std::vector<Picture> DrawAllPictures() {
@@ -135,6 +144,7 @@ std::vector<Picture> WritePictures(const std::vector<Picture>& pictures, const s
             std::filesystem::remove(entry.path());
 
     std::ofstream script(resources / "pictures.rc", std::ios::binary);
+    if (!script) throw std::runtime_error("cannot write " + (resources / "pictures.rc").string());
     script << "// The program's pictures, written by tools/picturegen (scripts/make-pictures.sh).\n"
               "// Do not edit: change the generator and run it again.\n\n";
 
@@ -173,11 +183,12 @@ std::vector<Picture> WritePictures(const std::vector<Picture>& pictures, const s
         std::snprintf(prefix, sizeof prefix, "%03d-", picture.number);
         const bool icon = picture.storage == Storage::kIcon16;
         const std::string file = "pictures/" + std::string(prefix) + picture.name + (icon ? ".ico" : ".bmp");
-        std::ofstream(resources / file, std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        WriteFile(resources / file, bytes);
         script << picture.number << (icon ? " ICON \"" : " BITMAP \"") << file << "\"\n";
         stored.push_back({picture.number, picture.name, picture.storage, asStored, picture.kept, {}});
     }
+    script.close();
+    if (!script) throw std::runtime_error("cannot write " + (resources / "pictures.rc").string());
     return stored;
 }
 
