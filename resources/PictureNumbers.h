@@ -1,14 +1,18 @@
 #pragma once
 // The numbers of the program's picture resources. The card faces are looked up
 // by card number (1..52: suit column times 13, plus 1 for the ace and 2..13 for
-// two to king); entry 0 of each card table belongs to no card.
+// two to king); entry 0 of each card table belongs to no card. The pictures
+// that the dialog templates name (the backgrounds, the English help page) keep
+// their IDB_ numbers in resource.h, which the resource script reads too.
 //
-// Faces without an inherited number got one from three blocks of our own:
+// Faces whose number is free got one from three blocks of our own:
 // table faces 600 + card number, compact faces 700 + card number and white
 // panel faces 800 + card number. The blocks sit clear of every other picture
 // number and below the control ids (1000 and up).
 
 #include <array>
+
+#include "resource.h"
 
 namespace corvex::pictures {
 
@@ -16,8 +20,6 @@ inline constexpr int kIcon = 128;
 
 inline constexpr int kCardBackLarge = 187;
 inline constexpr int kCardBackSmall = 237;
-inline constexpr int kBackgroundTable = 426;
-inline constexpr int kBackgroundCompact = 251;
 
 inline constexpr int kCalculateLargeUp = 449;
 inline constexpr int kCalculateLargeDown = 448;
@@ -74,18 +76,9 @@ inline constexpr CardTable kPanelGreyFaces = {
     286, 281, 354, 355, 356, 265, 283, 284, 285, 352, 287, 289, 288,  // hearts
 };
 
-// 0 for a number outside 1..52.
-constexpr int TableFace(int cardNumber) {
-    return cardNumber >= 1 && cardNumber <= kCardCount ? kTableFaces[cardNumber] : 0;
-}
-constexpr int CompactFace(int cardNumber) {
-    return cardNumber >= 1 && cardNumber <= kCardCount ? kCompactFaces[cardNumber] : 0;
-}
-constexpr int PanelWhiteFace(int cardNumber) {
-    return cardNumber >= 1 && cardNumber <= kCardCount ? kPanelWhiteFaces[cardNumber] : 0;
-}
-constexpr int PanelGreyFace(int cardNumber) {
-    return cardNumber >= 1 && cardNumber <= kCardCount ? kPanelGreyFaces[cardNumber] : 0;
+// The picture of a card in one of the tables above; 0 for a number outside 1..52.
+constexpr int FaceOf(const CardTable& faces, int cardNumber) {
+    return cardNumber >= 1 && cardNumber <= kCardCount ? faces[cardNumber] : 0;
 }
 
 // The help window's languages, in the order of its flag row.
@@ -98,7 +91,7 @@ struct HelpLanguage {
 
 inline constexpr std::array<HelpLanguage, 14> kHelpLanguages = {{
     {"Sweden", 532, 518, 564},
-    {"United Kingdom", 523, 509, 553},
+    {"United Kingdom", 523, 509, IDB_HELP_PAGE_ENGLISH},
     {"Finland", 528, 514, 554},
     {"France", 527, 513, 555},
     {"Russia", 531, 517, 562},
@@ -112,7 +105,5 @@ inline constexpr std::array<HelpLanguage, 14> kHelpLanguages = {{
     {"South Korea", 533, 519, 561},
     {"Spain", 535, 521, 563},
 }};
-
-inline constexpr int kHelpPageEnglish = 553;
 
 }  // namespace corvex::pictures

@@ -1,6 +1,6 @@
 #pragma once
-// The program's pictures as the tests see them: the bytes of each .bmp and
-// .ico file by number, and any number that the resource script names twice.
+// The pictures compiled into the program, as the tests see them: the bytes of
+// each .bmp and .ico file by number, and any number that appears twice.
 
 #include <map>
 #include <vector>

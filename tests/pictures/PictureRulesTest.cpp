@@ -45,7 +45,7 @@ TEST(HelpPages, FeltOnlyBandsAreTheSameOnAllFourteenPages) {
         {0, 558, 680, 47},  // around the OK key, and the rows beyond the client area
         {658, 0, 22, 605},  // the right strip, and the columns beyond the client area
     };
-    const BmpImage* english = Bitmap(numbers::kHelpPageEnglish);
+    const BmpImage* english = Bitmap(IDB_HELP_PAGE_ENGLISH);
     ASSERT_NE(english, nullptr);
     for (const auto& language : numbers::kHelpLanguages) {
         const BmpImage* page = Bitmap(language.page);
@@ -58,7 +58,7 @@ TEST(HelpPages, FeltOnlyBandsAreTheSameOnAllFourteenPages) {
 
 TEST(HelpPages, FeltOnlyBandsHoldOnlyFelt) {
     // Felt is teal green throughout: green well above red, no white text.
-    const BmpImage* page = Bitmap(numbers::kHelpPageEnglish);
+    const BmpImage* page = Bitmap(IDB_HELP_PAGE_ENGLISH);
     ASSERT_NE(page, nullptr);
     for (const Area& band : {Area{0, 0, 680, 28}, Area{0, 558, 680, 47}, Area{658, 0, 22, 605}})
         for (int y = band.y; y < band.y + band.height; ++y)
@@ -74,7 +74,7 @@ TEST(HelpPages, PicturesOfTheMainWindowStandAtTheSamePlacesOnEveryPage) {
     const Area pictures[] = {
         {387, 226, 105, 58}, {25, 264, 87, 88}, {559, 350, 97, 91}, {26, 394, 97, 91}, {552, 480, 106, 78},
     };
-    const BmpImage* english = Bitmap(numbers::kHelpPageEnglish);
+    const BmpImage* english = Bitmap(IDB_HELP_PAGE_ENGLISH);
     ASSERT_NE(english, nullptr);
     for (const auto& language : numbers::kHelpLanguages) {
         const BmpImage* page = Bitmap(language.page);
@@ -94,10 +94,10 @@ TEST(HelpPages, TheWhiteRuleDividesTheIntroductionFromTheSteps) {
 }
 
 TEST(HelpPages, EachPageSaysSomethingOfItsOwn) {
-    const BmpImage* english = Bitmap(numbers::kHelpPageEnglish);
+    const BmpImage* english = Bitmap(IDB_HELP_PAGE_ENGLISH);
     ASSERT_NE(english, nullptr);
     for (const auto& language : numbers::kHelpLanguages) {
-        if (language.page == numbers::kHelpPageEnglish) continue;
+        if (language.page == IDB_HELP_PAGE_ENGLISH) continue;
         const BmpImage* page = Bitmap(language.page);
         if (!page) continue;
         EXPECT_FALSE(SameIn(*english, *page, {25, 28, 625, 180})) << "page " << language.page;
@@ -209,7 +209,7 @@ TEST(OkKey, PressedWordStandsOnePixelFurtherRightAndDown) {
 TEST(CardPanel, WhiteFacesHaveTheirRingsAndAWhiteField) {
     for (int card = 1; card <= numbers::kCardCount; ++card) {
         SCOPED_TRACE("card number " + std::to_string(card));
-        const BmpImage* face = Bitmap(numbers::PanelWhiteFace(card));
+        const BmpImage* face = Bitmap(numbers::FaceOf(numbers::kPanelWhiteFaces, card));
         if (!face) continue;
         const bool red = (card - 1) / 13 == 1 || (card - 1) / 13 == 3;
         for (int y = 0; y < 23; ++y)
@@ -240,7 +240,7 @@ TEST(CardPanel, WhiteFacesHaveTheirRingsAndAWhiteField) {
 TEST(CardPanel, GreyFacesHaveALightRingAndAGreyFieldWithWhiteMarks) {
     for (int card = 1; card <= numbers::kCardCount; ++card) {
         SCOPED_TRACE("card number " + std::to_string(card));
-        const BmpImage* face = Bitmap(numbers::PanelGreyFace(card));
+        const BmpImage* face = Bitmap(numbers::FaceOf(numbers::kPanelGreyFaces, card));
         if (!face) continue;
         int white = 0;
         for (int y = 0; y < 23; ++y)

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <set>
 #include <string>
 #include <vector>
@@ -14,6 +15,11 @@ namespace corvex::picturetest {
 namespace {
 
 namespace numbers = corvex::pictures;
+using numbers::FaceOf;
+using numbers::kCompactFaces;
+using numbers::kPanelGreyFaces;
+using numbers::kPanelWhiteFaces;
+using numbers::kTableFaces;
 
 struct Family {
     std::string what;
@@ -31,6 +37,12 @@ std::vector<int> Range(int first, int last) {
 std::vector<int> Join(std::vector<int> a, const std::vector<int>& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
+}
+
+// The table, compact, white panel and grey panel faces of a card.
+std::array<int, 4> FacesOfCard(int card) {
+    return {FaceOf(kTableFaces, card), FaceOf(kCompactFaces, card), FaceOf(kPanelWhiteFaces, card),
+            FaceOf(kPanelGreyFaces, card)};
 }
 
 // The numbers the main window and the help window ask for by name.
@@ -80,10 +92,10 @@ TEST(PictureTable, EveryCardHasAFaceOfEachKindAtItsSizeAndDepth) {
         struct Expected {
             int number, width, height, bits;
         };
-        for (const Expected& e : {Expected{numbers::TableFace(card), 50, 68, 8},
-                                  Expected{numbers::CompactFace(card), 29, 37, spadeCourt ? 8 : 4},
-                                  Expected{numbers::PanelWhiteFace(card), 21, 23, 4},
-                                  Expected{numbers::PanelGreyFace(card), 21, 23, 4}}) {
+        for (const Expected& e : {Expected{FaceOf(kTableFaces, card), 50, 68, 8},
+                                  Expected{FaceOf(kCompactFaces, card), 29, 37, spadeCourt ? 8 : 4},
+                                  Expected{FaceOf(kPanelWhiteFaces, card), 21, 23, 4},
+                                  Expected{FaceOf(kPanelGreyFaces, card), 21, 23, 4}}) {
             const BmpImage* image = Bitmap(e.number);
             if (!image) continue;
             EXPECT_EQ(image->width, e.width) << e.number;
@@ -112,16 +124,16 @@ TEST(PictureTable, CardTablesKeepTheNumbersTheWindowsUse) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("card number " + std::to_string(c.card));
-        if (c.table) { EXPECT_EQ(numbers::TableFace(c.card), c.table); }
-        if (c.compact) { EXPECT_EQ(numbers::CompactFace(c.card), c.compact); }
-        if (c.white) { EXPECT_EQ(numbers::PanelWhiteFace(c.card), c.white); }
-        EXPECT_EQ(numbers::PanelGreyFace(c.card), c.grey);
+        if (c.table) { EXPECT_EQ(FaceOf(kTableFaces, c.card), c.table); }
+        if (c.compact) { EXPECT_EQ(FaceOf(kCompactFaces, c.card), c.compact); }
+        if (c.white) { EXPECT_EQ(FaceOf(kPanelWhiteFaces, c.card), c.white); }
+        EXPECT_EQ(FaceOf(kPanelGreyFaces, c.card), c.grey);
     }
     for (int outside : {0, -1, 53}) {
-        EXPECT_EQ(numbers::TableFace(outside), 0);
-        EXPECT_EQ(numbers::CompactFace(outside), 0);
-        EXPECT_EQ(numbers::PanelWhiteFace(outside), 0);
-        EXPECT_EQ(numbers::PanelGreyFace(outside), 0);
+        EXPECT_EQ(FaceOf(kTableFaces, outside), 0);
+        EXPECT_EQ(FaceOf(kCompactFaces, outside), 0);
+        EXPECT_EQ(FaceOf(kPanelWhiteFaces, outside), 0);
+        EXPECT_EQ(FaceOf(kPanelGreyFaces, outside), 0);
     }
 }
 
@@ -132,9 +144,7 @@ TEST(PictureTable, NoTwoPicturesShareANumber) {
     for (const auto& family : NamedFamilies()) named.insert(family.numbers.begin(), family.numbers.end());
     std::multiset<int> cardPictures;
     for (int card = 1; card <= numbers::kCardCount; ++card)
-        for (int n : {numbers::TableFace(card), numbers::CompactFace(card), numbers::PanelWhiteFace(card),
-                      numbers::PanelGreyFace(card)})
-            cardPictures.insert(n);
+        for (int n : FacesOfCard(card)) cardPictures.insert(n);
     for (int n : cardPictures) {
         EXPECT_EQ(cardPictures.count(n), 1u) << "card picture " << n << " serves two cards";
         // A number of our own must not fall on a picture the windows name
@@ -153,8 +163,7 @@ TEST(PictureTable, ScriptHoldsNothingButTheProgramsPictures) {
     std::set<int> expected{numbers::kIcon};
     for (const auto& family : NamedFamilies()) expected.insert(family.numbers.begin(), family.numbers.end());
     for (int card = 1; card <= numbers::kCardCount; ++card)
-        expected.insert({numbers::TableFace(card), numbers::CompactFace(card), numbers::PanelWhiteFace(card),
-                         numbers::PanelGreyFace(card)});
+        for (int n : FacesOfCard(card)) expected.insert(n);
     std::set<int> present;
     for (const auto& [number, bytes] : LoadPictureResources().bitmaps) present.insert(number);
     for (const auto& [number, bytes] : LoadPictureResources().icons) present.insert(number);

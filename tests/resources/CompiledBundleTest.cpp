@@ -4,10 +4,12 @@
 #include <array>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "BundleWriter.h"
 #include "ScriptTestSupport.h"
 #include "winlayer/ResourceBundle.h"
 
@@ -65,6 +67,21 @@ TEST(CompiledBundle, EmbedsEachPictureFileByteForByte)
     ASSERT_EQ(bundle.icons.size(), 1u);
     EXPECT_EQ(bundle.icons[0].id, 9);
     EXPECT_EQ(Bytes(bundle.icons[0].bytes), FileBytes("pictures/tiny.ico"));
+}
+
+// The assembler takes each size from what it embeds, so the source must not
+// hold one: a picture that changes after the compiler ran still comes out
+// whole, and never with a size longer than its bytes.
+TEST(CompiledBundle, SourceIsTheSameWhateverThePictureSize)
+{
+    std::filesystem::path script = WriteScript("7 BITMAP \"picture.bmp\"\n", "pictures.rc");
+    auto sourceWithPictureOf = [&](std::size_t bytes) {
+        std::ofstream(script.parent_path() / "picture.bmp", std::ios::binary) << "BM" << std::string(bytes, 'x');
+        std::ostringstream source;
+        WriteBundleSource(CompileScript(script), source);
+        return source.str();
+    };
+    EXPECT_EQ(sourceWithPictureOf(10), sourceWithPictureOf(5000));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The compiler as the build runs it: a fault fails the step with a message
-// that names the file and line, and leaves no half-written output.
+// that names the file and line, and a fault or a file that cannot be written
+// leaves no half-written output.
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -22,6 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
+using ::testing::UnorderedElementsAre;
 
 struct RunResult {
     int exitCode = -1;
@@ -79,6 +81,45 @@ TEST(RescompCommand, WritesSourceAndDependencyList)
     EXPECT_THAT(dependencies.str(), HasSubstr(output.string() + ":"));
     EXPECT_THAT(dependencies.str(), HasSubstr(fs::canonical(Fixture("pictures/tiny.ico")).string()));
 }
+
+struct UnwritableCase {
+    const char* name;
+    const char* output;  // under a fresh folder that holds only taken/keep
+    const char* depfile;
+};
+
+std::ostream& operator<<(std::ostream& out, const UnwritableCase& c) { return out << c.name; }
+
+class UnwritableFile : public ::testing::TestWithParam<UnwritableCase> {};
+
+// Neither a half-written source nor a temporary file may stay behind, or make
+// would take the step for done.
+TEST_P(UnwritableFile, FailsAndLeavesNoFileBehind)
+{
+    fs::path scratch = WriteScript("", "unused").parent_path();
+    fs::path dir = scratch / "out";
+    fs::remove_all(dir);
+    fs::create_directories(dir / "taken");
+    std::ofstream(dir / "taken" / "keep") << "in the way";
+
+    RunResult run = RunRescomp({Fixture("bundle.rc").string(), "-o", (dir / GetParam().output).string(), "--depfile",
+                                (dir / GetParam().depfile).string()},
+                               scratch / "errors.txt");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_THAT(run.errors, HasSubstr("rescomp: cannot write"));
+    std::vector<std::string> left;
+    for (const auto& entry : fs::recursive_directory_iterator(dir))
+        left.push_back(entry.path().lexically_relative(dir).string());
+    EXPECT_THAT(left, UnorderedElementsAre("taken", "taken/keep"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, UnwritableFile,
+    ::testing::Values(UnwritableCase{"OutputFolderMissing", "missing/bundle.cpp", "bundle.cpp.d"},
+                      UnwritableCase{"DepfileFolderMissing", "bundle.cpp", "missing/bundle.cpp.d"},
+                      UnwritableCase{"FolderInPlaceOfOutput", "taken", "bundle.cpp.d"},
+                      UnwritableCase{"FolderInPlaceOfDepfile", "bundle.cpp", "taken"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace rescomp::testing

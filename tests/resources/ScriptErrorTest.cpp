@@ -76,6 +76,46 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"IconThatIsNot", "7 ICON \"" FIXTURES_DIR "/pictures/tiny.bmp\"\n", 1, "is not an icon"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+std::string Repeat(const std::string& text, int times)
+{
+    std::string out;
+    for (int i = 0; i < times; ++i) out += text;
+    return out;
+}
+
+// The fields of one control with the expression as its id, or as its style.
+std::string AsId(const std::string& expression) { return "\"\", " + expression + ", \"Button\", 0, 0, 0, 1, 1"; }
+std::string AsStyle(const std::string& expression)
+{
+    return "\"\", 1, \"Button\", " + expression + ", 0, 0, 1, 1";
+}
+
+struct DeepCase {
+    const char* name;
+    std::string controlFields;
+};
+
+std::ostream& operator<<(std::ostream& out, const DeepCase& c) { return out << c.name; }
+
+class DeepExpression : public ::testing::TestWithParam<DeepCase> {};
+
+// Deep nesting stops with the script's place instead of overflowing the stack.
+TEST_P(DeepExpression, IsRefusedAtItsLine)
+{
+    std::string error = ErrorOf("\n" + OneControlDialog(GetParam().controlFields));
+    EXPECT_THAT(error, HasSubstr("script.rc:4: error: expression nested more than 256 deep"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Nesting, DeepExpression,
+    ::testing::Values(DeepCase{"OneMinusBeyondTheLimit", AsId(Repeat("-", 257) + "1")},
+                      DeepCase{"OneParenthesisBeyondTheLimit", AsId(Repeat("(", 257) + "1" + Repeat(")", 257))},
+                      DeepCase{"ThousandsOfMinus", AsId(Repeat("-", 100000) + "1")},
+                      DeepCase{"ThousandsOfParentheses", AsId(Repeat("(", 100000) + "1")},
+                      DeepCase{"MixedInAStyle", AsStyle(Repeat("~(-", 200) + "1")},
+                      DeepCase{"AfterNotInAStyle", AsStyle("NOT " + Repeat("~", 100000) + "1")}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // The fault lies in the definition, so that is where it is reported.
 TEST(ScriptFault, InsideADefineInAnIncludedFileNamesThatFileAndLine)
 {

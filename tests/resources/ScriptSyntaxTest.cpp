@@ -36,6 +36,15 @@ INSTANTIATE_TEST_SUITE_P(Expressions, DefinedValue,
                                            ValueCase{"WS_TABSTOP >> 16", 1}, ValueCase{"IDOK + 1", 2},
                                            ValueCase{"3 \\\n + 4", 7}, ValueCase{"5 /* five */ // end", 5}));
 
+// The compiler refuses deeper nesting only beyond 256 levels.
+TEST(Expression, NestingUpToTheLimitIsEvaluated)
+{
+    Script script = CompileText("1 DIALOGEX 0, 0, " + std::string(256, '-') + "5, " + std::string(256, '(') + "7" +
+                                std::string(256, ')') + "\nBEGIN\nEND\n");
+    EXPECT_EQ(script.dialogs.at(0).cx, 5);
+    EXPECT_EQ(script.dialogs.at(0).cy, 7);
+}
+
 // A header of ids must mean the same to the script as to C++.
 TEST(Define, ExpandsToItsTokensAsInC)
 {
@@ -177,7 +186,7 @@ TEST(Script, PicturesAreListedInScriptOrder)
     ASSERT_EQ(script.bitmaps.size(), 2u);
     EXPECT_EQ(script.bitmaps[0].id, 8);  // from the included script, which comes first
     EXPECT_EQ(script.bitmaps[1].id, 7);
-    EXPECT_EQ(script.bitmaps[1].size, std::filesystem::file_size(Fixture("pictures/tiny.bmp")));
+    EXPECT_TRUE(std::filesystem::equivalent(script.bitmaps[1].file, Fixture("pictures/tiny.bmp")));
     ASSERT_EQ(script.icons.size(), 1u);
     EXPECT_EQ(script.icons[0].id, 9);
 }

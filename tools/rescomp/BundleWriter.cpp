@@ -82,10 +82,15 @@ void WriteDialogs(const Script& script, std::ostream& out)
     out << "};\n\n";
 }
 
+// The size is worked out by the assembler from the start and end of what it
+// embedded, never taken earlier: the file may change between this run and
+// the .incbin, and the size must always be that of the bytes in the program.
 void WriteEmbeddedFiles(const char* kind, const std::vector<PictureSpec>& pictures, std::ostream& out)
 {
     for (const PictureSpec& picture : pictures) {
         std::string symbol = SymbolName(kind, picture);
+        std::string end = symbol + "_end";
+        std::string size = symbol + "_size";
         out << "asm(\".pushsection .rodata\\n\"\n"
             << "    \".balign 16\\n\"\n"
             << "    \".globl " << symbol << "\\n\"\n"
@@ -93,20 +98,33 @@ void WriteEmbeddedFiles(const char* kind, const std::vector<PictureSpec>& pictur
             << "    \".type " << symbol << ", %object\\n\"\n"
             << "    \"" << symbol << ":\\n\"\n"
             << "    \".incbin " << AsmLiteral(picture.file) << "\\n\"\n"
-            << "    \".size " << symbol << ", .-" << symbol << "\\n\"\n"
+            << "    \"" << end << ":\\n\"\n"
+            << "    \".size " << symbol << ", " << end << "-" << symbol << "\\n\"\n"
+            << "    \".balign 8\\n\"\n"
+            << "    \".globl " << size << "\\n\"\n"
+            << "    \".hidden " << size << "\\n\"\n"
+            << "    \".type " << size << ", %object\\n\"\n"
+            << "    \"" << size << ":\\n\"\n"
+            << "    \".quad " << end << "-" << symbol << "\\n\"\n"
+            << "    \".size " << size << ", 8\\n\"\n"
             << "    \".popsection\\n\");\n"
-            << "extern \"C\" const unsigned char " << symbol << "[" << picture.size << "];\n\n";
+            << "extern \"C\" const unsigned char " << symbol << "[];\n"
+            << "extern \"C\" const std::uint64_t " << size << ";\n\n";
     }
 }
 
+// Inside Resources(), so that the table is filled on first use: the sizes are
+// data, read when the table is made, whichever file's initialisers run first.
 void WritePictureTable(const char* kind, const char* table, const std::vector<PictureSpec>& pictures,
                        std::ostream& out)
 {
     if (pictures.empty()) return;
-    out << "const BinaryResource " << table << "[] = {\n";
-    for (const PictureSpec& picture : pictures)
-        out << "    {" << picture.id << ", {" << SymbolName(kind, picture) << ", " << picture.size << "u}},\n";
-    out << "};\n\n";
+    out << "    static const BinaryResource " << table << "[] = {\n";
+    for (const PictureSpec& picture : pictures) {
+        std::string symbol = SymbolName(kind, picture);
+        out << "        {" << picture.id << ", {" << symbol << ", " << symbol << "_size}},\n";
+    }
+    out << "    };\n";
 }
 
 }  // namespace
@@ -114,6 +132,7 @@ void WritePictureTable(const char* kind, const char* table, const std::vector<Pi
 void WriteBundleSource(const Script& script, std::ostream& out)
 {
     out << "// Written by rescomp from the resource script; changes here are lost at the next build.\n"
+        << "#include <cstdint>\n\n"
         << "#include \"winlayer/ResourceBundle.h\"\n\n"
         << "using namespace std::string_view_literals;\n\n";
     WriteEmbeddedFiles("bitmap", script.bitmaps, out);
@@ -124,12 +143,12 @@ void WriteBundleSource(const Script& script, std::ostream& out)
         << "using winlayer::ControlTemplate;\n"
         << "using winlayer::DialogTemplate;\n\n";
     WriteDialogs(script, out);
-    WritePictureTable("bitmap", "kBitmaps", script.bitmaps, out);
-    WritePictureTable("icon", "kIcons", script.icons, out);
     out << "}  // namespace\n\n";
 
-    out << "const winlayer::ResourceBundle& winlayer::Resources()\n{\n"
-        << "    static const ResourceBundle bundle{" << (script.dialogs.empty() ? "{}" : "kDialogs") << ", "
+    out << "const winlayer::ResourceBundle& winlayer::Resources()\n{\n";
+    WritePictureTable("bitmap", "kBitmaps", script.bitmaps, out);
+    WritePictureTable("icon", "kIcons", script.icons, out);
+    out << "    static const ResourceBundle bundle{" << (script.dialogs.empty() ? "{}" : "kDialogs") << ", "
         << (script.bitmaps.empty() ? "{}" : "kBitmaps") << ", " << (script.icons.empty() ? "{}" : "kIcons")
         << "};\n"
         << "    return bundle;\n}\n";

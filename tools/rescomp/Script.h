@@ -32,7 +32,6 @@ struct DialogSpec {
 struct PictureSpec {
     int id = 0;
     std::filesystem::path file;  // absolute
-    std::uintmax_t size = 0;
 };
 
 struct Script {

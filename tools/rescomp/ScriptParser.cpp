@@ -173,7 +173,7 @@ private:
         in.read(start.data(), static_cast<std::streamsize>(start.size()));
         if (in.gcount() != static_cast<std::streamsize>(magic.size()) || start != magic)
             throw ScriptError(where, "'" + file.string() + "' is not " + kind);
-        return PictureSpec{id, file, fs::file_size(file)};
+        return PictureSpec{id, file};
     }
 
     TokenStream m_tokens;

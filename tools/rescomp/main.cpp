@@ -3,16 +3,17 @@
 //   rescomp script.rc -o bundle.cpp [--depfile bundle.cpp.d]
 //
 // On a fault in the script it prints "file:line: error: ..." and exits with 1,
-// leaving no output behind, so the build stops there.
+// leaving no output behind, so the build stops there; so does a file that
+// cannot be written.
 
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "BundleWriter.h"
+#include "ReplaceFiles.h"
 #include "Script.h"
 #include "ScriptError.h"
 
@@ -24,13 +25,13 @@ int Usage()
     return 2;
 }
 
-bool WriteFile(const std::filesystem::path& file, const std::string& text)
+// A failed run leaves no output at all, so that the build cannot go on with
+// an older one.
+int Fail(const std::filesystem::path& output)
 {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.close();
-    if (!out) std::cerr << "rescomp: cannot write '" << file.string() << "'\n";
-    return static_cast<bool>(out);
+    std::error_code ignored;
+    std::filesystem::remove(output, ignored);
+    return 1;
 }
 
 }  // namespace
@@ -55,19 +56,18 @@ int main(int argc, char** argv)
         rescomp::Script compiled = rescomp::CompileScript(script);
         std::ostringstream source;
         rescomp::WriteBundleSource(compiled, source);
+        // Written on every run, so that a changed picture (which only the
+        // assembler reads) still makes the source newer and recompiles it.
+        std::vector<rescomp::FileText> files{{output, source.str()}};
         if (!depfile.empty()) {
             std::ostringstream dependencies;
             rescomp::WriteDepfile(output, compiled.dependencies, dependencies);
-            if (!WriteFile(depfile, dependencies.str())) return 1;
+            files.push_back({depfile, dependencies.str()});
         }
-        // Written on every run, so that a changed picture (which only the
-        // assembler reads) still makes the source newer and recompiles it.
-        if (!WriteFile(output, source.str())) return 1;
+        if (!rescomp::ReplaceFiles(files, std::cerr)) return Fail(output);
     } catch (const std::exception& error) {
         std::cerr << error.what() << "\n";
-        std::error_code ignored;
-        std::filesystem::remove(output, ignored);
-        return 1;
+        return Fail(output);
     }
     return 0;
 }

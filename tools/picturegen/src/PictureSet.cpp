@@ -25,6 +25,7 @@ namespace picturegen {
 namespace {
 
 namespace numbers = corvex::pictures;
+using numbers::FaceOf;
 
 std::string CardName(int cardNumber) {
     static const char* const kRanks[] = {"two", "three", "four", "five", "six", "seven", "eight",
@@ -59,6 +60,15 @@ Raster As555(const Raster& r) {
     return out;
 }
 
+// A picture that is not written whole must stop the run: the build would
+// embed the broken file without a word.
+void WriteFile(const std::filesystem::path& path, const Bytes& bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (!out) throw std::runtime_error("cannot write " + path.string());
+}
+
 }  // namespace
 
 std::vector<Picture> DrawAllPictures() {
@@ -67,8 +77,8 @@ std::vector<Picture> DrawAllPictures() {
 
     all.push_back({numbers::kCardBackLarge, "card-back-large", Storage::kAdaptive256, DrawLargeCardBack()});
     all.push_back({numbers::kCardBackSmall, "card-back-small", Storage::kAdaptive256, DrawSmallCardBack()});
-    all.push_back({numbers::kBackgroundTable, "background-table", Storage::kRgb24, DrawTableBackground()});
-    all.push_back({numbers::kBackgroundCompact, "background-compact", Storage::kRgb24, DrawCompactBackground()});
+    all.push_back({IDB_TABLE_BACKGROUND, "background-table", Storage::kRgb24, DrawTableBackground()});
+    all.push_back({IDB_COMPACT_BACKGROUND, "background-compact", Storage::kRgb24, DrawCompactBackground()});
 
     all.push_back({numbers::kCalculateLargeUp, "calculate-large-up", Storage::kRgb24, DrawLargeCalculate(false)});
     all.push_back({numbers::kCalculateLargeDown, "calculate-large-down", Storage::kRgb24, DrawLargeCalculate(true)});
@@ -92,13 +102,15 @@ std::vector<Picture> DrawAllPictures() {
 
     for (int n = 1; n <= numbers::kCardCount; ++n) {
         const std::string card = CardName(n);
-        all.push_back({numbers::TableFace(n), "table-" + card, Storage::kAdaptive256, DrawTableFace(n)});
+        all.push_back({FaceOf(numbers::kTableFaces, n), "table-" + card, Storage::kAdaptive256, DrawTableFace(n)});
         // The court cards of spades are kept at 8 bits, the rest at 4.
         const bool spadeCourt = SuitOfCard(n) == kSpades && RankOfCard(n) >= 11 && RankOfCard(n) <= 13;
-        all.push_back({numbers::CompactFace(n), "compact-" + card,
+        all.push_back({FaceOf(numbers::kCompactFaces, n), "compact-" + card,
                        spadeCourt ? Storage::kAdaptive256 : Storage::kAdaptive16, DrawCompactFace(n)});
-        all.push_back({numbers::PanelWhiteFace(n), "panel-white-" + card, Storage::kStandard16, DrawPanelWhiteFace(n)});
-        all.push_back({numbers::PanelGreyFace(n), "panel-grey-" + card, Storage::kStandard16, DrawPanelGreyFace(n)});
+        all.push_back({FaceOf(numbers::kPanelWhiteFaces, n), "panel-white-" + card, Storage::kStandard16,
+                       DrawPanelWhiteFace(n)});
+        all.push_back({FaceOf(numbers::kPanelGreyFaces, n), "panel-grey-" + card, Storage::kStandard16,
+                       DrawPanelGreyFace(n)});
     }
 
     // Every flag picture takes its felt and shadow colours from one sample,
@@ -132,6 +144,7 @@ std::vector<Picture> WritePictures(const std::vector<Picture>& pictures, const s
             std::filesystem::remove(entry.path());
 
     std::ofstream script(resources / "pictures.rc", std::ios::binary);
+    if (!script) throw std::runtime_error("cannot write " + (resources / "pictures.rc").string());
     script << "// The program's pictures, written by tools/picturegen (scripts/make-pictures.sh).\n"
               "// Do not edit: change the generator and run it again.\n\n";
 
@@ -170,11 +183,12 @@ std::vector<Picture> WritePictures(const std::vector<Picture>& pictures, const s
         std::snprintf(prefix, sizeof prefix, "%03d-", picture.number);
         const bool icon = picture.storage == Storage::kIcon16;
         const std::string file = "pictures/" + std::string(prefix) + picture.name + (icon ? ".ico" : ".bmp");
-        std::ofstream(resources / file, std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        WriteFile(resources / file, bytes);
         script << picture.number << (icon ? " ICON \"" : " BITMAP \"") << file << "\"\n";
         stored.push_back({picture.number, picture.name, picture.storage, asStored, picture.kept, {}});
     }
+    script.close();
+    if (!script) throw std::runtime_error("cannot write " + (resources / "pictures.rc").string());
     return stored;
 }
 
