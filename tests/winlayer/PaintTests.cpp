@@ -17,28 +17,28 @@ void LoadAllFour(CBitmapButton& button)
 }
 
 // The pixel 3 pixels in from a control's top-left corner, where its picture lies.
-Rgb PictureOf(Session& session, const TestDialog& dialog, int id)
+Rgb PictureOf(AppUnderTest& app, const TestDialog& dialog, int id)
 {
     winlayer::PixelRect rect = ControlRect(dialog, id);
-    return ScreenPixel(session.backend, dialog, rect.left + 3, rect.top + 3);
+    return ScreenPixel(app.backend, dialog, rect.left + 3, rect.top + 3);
 }
 
 TEST(BitmapButton, DrawsSelectedThenFocusThenDisabledThenUp)
 {
-    Session session;
+    AppUnderTest app;
     TestDialog dialog;
     LoadAllFour(dialog.m_a);  // before the button has a window
     dialog.onInit = [](TestDialog& d) { LoadAllFour(d.m_c); };
     Rgb idle{}, focused{}, pressed{}, disabled{};
-    session.backend.Queue([&] {
-        idle = PictureOf(session, dialog, kButtonA);
-        session.backend.PressKey(VK_TAB);
-        focused = PictureOf(session, dialog, kButtonA);
-        session.backend.Press(kButtonA);
-        pressed = PictureOf(session, dialog, kButtonA);
-        session.backend.Release(kButtonA);
-        disabled = PictureOf(session, dialog, kButtonC);
-        session.backend.PressKey(VK_ESCAPE);
+    app.backend.Queue([&] {
+        idle = PictureOf(app, dialog, kButtonA);
+        app.backend.PressKey(VK_TAB);
+        focused = PictureOf(app, dialog, kButtonA);
+        app.backend.Press(kButtonA);
+        pressed = PictureOf(app, dialog, kButtonA);
+        app.backend.Release(kButtonA);
+        disabled = PictureOf(app, dialog, kButtonC);
+        app.backend.PressKey(VK_ESCAPE);
     });
     dialog.DoModal();
     EXPECT_EQ(idle, fixture::kUp);
@@ -49,21 +49,21 @@ TEST(BitmapButton, DrawsSelectedThenFocusThenDisabledThenUp)
 
 TEST(BitmapButton, AStateWithoutAPictureShowsTheUpPicture)
 {
-    Session session;
+    AppUnderTest app;
     TestDialog dialog;
     dialog.onInit = [](TestDialog& d) {
         d.m_a.LoadBitmaps(fixture::kUpPicture);
         d.m_c.LoadBitmaps(fixture::kUpPicture);
     };
     Rgb focused{}, pressed{}, disabled{};
-    session.backend.Queue([&] {
-        session.backend.PressKey(VK_TAB);
-        focused = PictureOf(session, dialog, kButtonA);
-        session.backend.Press(kButtonA);
-        pressed = PictureOf(session, dialog, kButtonA);
-        session.backend.Release(kButtonA);
-        disabled = PictureOf(session, dialog, kButtonC);
-        session.backend.PressKey(VK_ESCAPE);
+    app.backend.Queue([&] {
+        app.backend.PressKey(VK_TAB);
+        focused = PictureOf(app, dialog, kButtonA);
+        app.backend.Press(kButtonA);
+        pressed = PictureOf(app, dialog, kButtonA);
+        app.backend.Release(kButtonA);
+        disabled = PictureOf(app, dialog, kButtonC);
+        app.backend.PressKey(VK_ESCAPE);
     });
     dialog.DoModal();
     EXPECT_EQ(focused, fixture::kUp);
@@ -73,7 +73,7 @@ TEST(BitmapButton, AStateWithoutAPictureShowsTheUpPicture)
 
 TEST(BitmapButton, EachLoadReplacesAllFourPictures)
 {
-    Session session;
+    AppUnderTest app;
     CBitmapButton button;
     LoadAllFour(button);
     EXPECT_TRUE(button.LoadBitmaps(fixture::kLargePicture));
@@ -86,21 +86,21 @@ TEST(BitmapButton, EachLoadReplacesAllFourPictures)
 
 TEST(BitmapButton, PictureIsUnscaledFromTheTopLeftAndCutAtTheEdges)
 {
-    Session session;
+    AppUnderTest app;
     TestDialog dialog;
     dialog.onInit = [](TestDialog& d) {
         d.m_a.LoadBitmaps(fixture::kUpPicture);     // 20 x 15 in a 30 x 26 button
         d.m_b.LoadBitmaps(fixture::kLargePicture);  // 50 x 40 in a 30 x 26 button
     };
     Rgb insidePicture{}, besidePicture{}, largeCorner{}, beyondLarge{};
-    session.backend.Queue([&] {
+    app.backend.Queue([&] {
         winlayer::PixelRect a = ControlRect(dialog, kButtonA);
-        insidePicture = ScreenPixel(session.backend, dialog, a.left + 19, a.top + 14);
-        besidePicture = ScreenPixel(session.backend, dialog, a.left + 25, a.top + 20);
+        insidePicture = ScreenPixel(app.backend, dialog, a.left + 19, a.top + 14);
+        besidePicture = ScreenPixel(app.backend, dialog, a.left + 25, a.top + 20);
         winlayer::PixelRect b = ControlRect(dialog, kButtonB);
-        largeCorner = ScreenPixel(session.backend, dialog, b.right - 1, b.bottom - 1);
-        beyondLarge = ScreenPixel(session.backend, dialog, b.right, b.bottom);
-        session.backend.PressKey(VK_ESCAPE);
+        largeCorner = ScreenPixel(app.backend, dialog, b.right - 1, b.bottom - 1);
+        beyondLarge = ScreenPixel(app.backend, dialog, b.right, b.bottom);
+        app.backend.PressKey(VK_ESCAPE);
     });
     dialog.DoModal();
     EXPECT_EQ(insidePicture, fixture::kUp);
@@ -111,7 +111,7 @@ TEST(BitmapButton, PictureIsUnscaledFromTheTopLeftAndCutAtTheEdges)
 
 TEST(Painting, TransparentControlsArePaintedOverTheBackgroundWhateverTheirZOrder)
 {
-    Session session;
+    AppUnderTest app;
     TestDialog dialog;
     dialog.onInit = [](TestDialog& d) {
         d.m_under.LoadBitmaps(fixture::kUpPicture);
@@ -119,10 +119,10 @@ TEST(Painting, TransparentControlsArePaintedOverTheBackgroundWhateverTheirZOrder
         d.GetDlgItem(fixture::kPushButton)->MoveWindow(40, 90, 40, 20);
     };
     Rgb under{}, push{};
-    session.backend.Queue([&] {
-        under = PictureOf(session, dialog, fixture::kButtonUnder);
-        push = PictureOf(session, dialog, fixture::kPushButton);
-        session.backend.PressKey(VK_ESCAPE);
+    app.backend.Queue([&] {
+        under = PictureOf(app, dialog, fixture::kButtonUnder);
+        push = PictureOf(app, dialog, fixture::kPushButton);
+        app.backend.PressKey(VK_ESCAPE);
     });
     dialog.DoModal();
     EXPECT_EQ(under, fixture::kUp);
@@ -131,7 +131,7 @@ TEST(Painting, TransparentControlsArePaintedOverTheBackgroundWhateverTheirZOrder
 
 TEST(Painting, AStateChangeReachesTheScreenBeforeTheHandlerGoesOn)
 {
-    Session session;
+    AppUnderTest app;
     TestDialog dialog;
     dialog.onInit = [](TestDialog& d) {
         LoadAllFour(d.m_a);
@@ -140,13 +140,13 @@ TEST(Painting, AStateChangeReachesTheScreenBeforeTheHandlerGoesOn)
     Rgb disabledDuringHandler{}, hiddenDuringHandler{};
     dialog.onClick = [&](TestDialog& d, int) {
         d.m_b.EnableWindow(FALSE);
-        disabledDuringHandler = PictureOf(session, d, kButtonB);
+        disabledDuringHandler = PictureOf(app, d, kButtonB);
         d.m_a.ShowWindow(SW_HIDE);
-        hiddenDuringHandler = PictureOf(session, d, kButtonA);
+        hiddenDuringHandler = PictureOf(app, d, kButtonA);
     };
-    session.backend.Queue([&] {
-        session.backend.Click(kButtonA);
-        session.backend.PressKey(VK_ESCAPE);
+    app.backend.Queue([&] {
+        app.backend.Click(kButtonA);
+        app.backend.PressKey(VK_ESCAPE);
     });
     dialog.DoModal();
     EXPECT_EQ(disabledDuringHandler, fixture::kDisabled);
@@ -155,15 +155,15 @@ TEST(Painting, AStateChangeReachesTheScreenBeforeTheHandlerGoesOn)
 
 TEST(Painting, ADisabledFocusedButtonShowsItsDisabledPicture)
 {
-    Session session;
+    AppUnderTest app;
     TestDialog dialog;
     dialog.onInit = [](TestDialog& d) { LoadAllFour(d.m_a); };
     Rgb shown{};
-    session.backend.Queue([&] {
-        session.backend.Click(kButtonA);  // takes the focus
+    app.backend.Queue([&] {
+        app.backend.Click(kButtonA);  // takes the focus
         dialog.m_a.EnableWindow(FALSE);
-        shown = PictureOf(session, dialog, kButtonA);
-        session.backend.PressKey(VK_ESCAPE);
+        shown = PictureOf(app, dialog, kButtonA);
+        app.backend.PressKey(VK_ESCAPE);
     });
     dialog.DoModal();
     EXPECT_EQ(shown, fixture::kDisabled);
@@ -171,20 +171,20 @@ TEST(Painting, ADisabledFocusedButtonShowsItsDisabledPicture)
 
 TEST(Painting, ScreenshotIsSavedAsPng)
 {
-    Session session;
+    AppUnderTest app;
     TestDialog dialog;
     bool saved = false;
     std::optional<winlayer::Image> loaded;
     const winlayer::Image* screen = nullptr;
     winlayer::Image copy;
     std::string path = ::testing::TempDir() + "winlayer_screenshot.png";
-    session.backend.Queue([&] {
-        saved = session.backend.SaveScreenshot(*dialog.GetSafeHwnd(), path);
+    app.backend.Queue([&] {
+        saved = app.backend.SaveScreenshot(*dialog.GetSafeHwnd(), path);
         loaded = winlayer::LoadPng(path);
-        screen = session.backend.Screen(*dialog.GetSafeHwnd());
+        screen = app.backend.Screen(*dialog.GetSafeHwnd());
         if (screen)
             copy = *screen;
-        session.backend.PressKey(VK_ESCAPE);
+        app.backend.PressKey(VK_ESCAPE);
     });
     dialog.DoModal();
     EXPECT_TRUE(saved);
@@ -196,19 +196,19 @@ TEST(Painting, ScreenshotIsSavedAsPng)
 
 TEST(Minimized, PaintHandlerDrawsTheIconCentredInTheIconArea)
 {
-    Session session;
+    AppUnderTest app;
     TestDialog dialog;
     dialog.paintsIcon = true;
-    dialog.m_hIcon = session.app.LoadIcon(fixture::kIcon);
+    dialog.m_hIcon = app.winApp.LoadIcon(fixture::kIcon);
     winlayer::Image icon;
     HCURSOR dragIcon = nullptr;
-    session.backend.Queue([&] {
-        session.backend.SendSystemCommand(SC_MINIMIZE);
+    app.backend.Queue([&] {
+        app.backend.SendSystemCommand(SC_MINIMIZE);
         winlayer::Desktop::The().FlushAll();
-        icon = *session.backend.Screen(*dialog.GetSafeHwnd());
+        icon = *app.backend.Screen(*dialog.GetSafeHwnd());
         dragIcon = reinterpret_cast<HCURSOR>(dialog.SendMessage(WM_QUERYDRAGICON));
-        session.backend.SendSystemCommand(SC_RESTORE);
-        session.backend.PressKey(VK_ESCAPE);
+        app.backend.SendSystemCommand(SC_RESTORE);
+        app.backend.PressKey(VK_ESCAPE);
     });
     dialog.DoModal();
     EXPECT_EQ(GetSystemMetrics(SM_CXICON), 32);

@@ -115,9 +115,9 @@ protected:
 };
 
 // The headless backend and an application object for one test.
-struct Session {
+struct AppUnderTest {
     winlayer::HeadlessBackend backend;
-    TestApp app;
+    TestApp winApp;
 };
 
 // The pixel at (x, y) of what was last presented of the active window.
