@@ -1,6 +1,7 @@
 #include "winlayer/Window.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "winlayer/CWnd.h"
 #include "winlayer/DeviceContext.h"
@@ -55,7 +56,12 @@ Window::~Window()
 
 Window& Window::TopLevel()
 {
-    Window* window = this;
+    return const_cast<Window&>(std::as_const(*this).TopLevel());
+}
+
+const Window& Window::TopLevel() const
+{
+    const Window* window = this;
     while (window->m_parent)
         window = window->m_parent;
     return *window;
@@ -189,11 +195,9 @@ PixelRect Window::RectOnScreen() const
 {
     if (IsTopLevel())
         return m_rect;
-    const Window* top = this;
-    while (top->m_parent)
-        top = top->m_parent;
-    FrameInsets insets = top->Insets();
-    return RectInTopLevel().Offset(top->m_rect.left + insets.left, top->m_rect.top + insets.top);
+    const Window& top = TopLevel();
+    FrameInsets insets = top.Insets();
+    return RectInTopLevel().Offset(top.m_rect.left + insets.left, top.m_rect.top + insets.top);
 }
 
 void Window::SetText(std::string text)
@@ -233,11 +237,9 @@ CWnd& Window::View()
 
 bool Window::HasFocus() const
 {
-    const Window* top = this;
-    while (top->m_parent)
-        top = top->m_parent;
-    auto* dialog = dynamic_cast<const DialogWindow*>(top);
-    return dialog && dialog->Focus() == this && Desktop::The().ActiveWindow() == top;
+    const Window& top = TopLevel();
+    auto* dialog = dynamic_cast<const DialogWindow*>(&top);
+    return dialog && dialog->Focus() == this && Desktop::The().ActiveWindow() == &top;
 }
 
 bool Window::IsTabStop() const
