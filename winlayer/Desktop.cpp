@@ -81,9 +81,8 @@ void Desktop::Invalidate(Window& window)
     Window& top = window.TopLevel();
     if (!IsRegistered(top))
         return;
+    // A top-level window's own rectangle in its client coordinates is its client area.
     PixelRect area = top.ClientRect().Intersect(window.RectInTopLevel());
-    if (&window == &top)
-        area = top.ClientRect();
     top.DirtyRegion() = Union(top.DirtyRegion(), area);
 }
 
