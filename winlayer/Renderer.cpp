@@ -11,13 +11,6 @@ namespace winlayer {
 
 namespace {
 
-// A painter with its origin at the image's corner and its clip set to region.
-Painter ClippedPainter(Image& frame, const PixelRect& region)
-{
-    Painter regional = Painter(frame).ForChild(region);
-    return regional.ForChild({-region.left, -region.top, frame.Width() - region.left, frame.Height() - region.top});
-}
-
 void SendPaint(Window& window, const Painter& clientPainter)
 {
     DeviceContext context(&window, clientPainter);
@@ -74,7 +67,7 @@ void PaintChildren(Window& parent, const Painter& parentClient)
 
 void Renderer::Paint(Window& topLevel, Image& frame, const PixelRect& region)
 {
-    Painter painter = ClippedPainter(frame, region);
+    Painter painter = Painter(frame).Clipped(region);
     if (topLevel.IsIconic()) {
         SendPaint(topLevel, painter);
         return;
