@@ -7,9 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "TemplateDialogs.h"
-#include "winlayer/Colours.h"
 #include "winlayer/DialogWindow.h"
 #include "winlayer/Input.h"
+#include "winlayer/graphics/ClassicColours.h"
 
 namespace templates {
 namespace {
@@ -153,7 +153,7 @@ TEST(HelpTemplateWindow, APageControlGivenNoPictureShowsTheFaceAndKeepsItsPlace)
     RunShown(backend, dialog, [&] { face = ScreenPixel(backend, dialog, 10, 40); });
     EXPECT_EQ(shown, nullptr);
     EXPECT_EQ(after, before);
-    EXPECT_EQ(face, winlayer::kButtonFace);
+    EXPECT_EQ(face, winlayer::classic::kFace);
 }
 
 // The page lies under every button: a press on a flag or on OK reaches the
