@@ -2,6 +2,7 @@
 // flags and the help page, with their ids, styles, order and the pixel
 // rectangles that base units of 6 x 13 give them.
 
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -149,8 +150,8 @@ TEST(HelpTemplateWindow, APageControlGivenNoPictureShowsTheFaceAndKeepsItsPlace)
         after = d.GetSafeHwnd()->ChildById(kPage)->Rect();
         shown = page->GetBitmap();
     };
-    winlayer::Rgb face{};
-    RunShown(backend, dialog, [&] { face = ScreenPixel(backend, dialog, 10, 40); });
+    std::optional<winlayer::Rgb> face;
+    RunShown(backend, dialog, [&] { face = backend.PresentedPixel(*dialog.GetSafeHwnd(), 10, 40); });
     EXPECT_EQ(shown, nullptr);
     EXPECT_EQ(after, before);
     EXPECT_EQ(face, winlayer::classic::kFace);

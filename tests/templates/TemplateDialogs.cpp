@@ -63,12 +63,4 @@ std::vector<int> ChildIds(const CWnd& dialog)
     return ids;
 }
 
-winlayer::Rgb ScreenPixel(winlayer::HeadlessBackend& backend, const CWnd& dialog, int x, int y)
-{
-    const winlayer::Image* screen = backend.Screen(dialog.GetSafeHwnd()->TopLevel());
-    if (!screen || x < 0 || y < 0 || x >= screen->Width() || y >= screen->Height())
-        return {1, 2, 3};
-    return screen->At(x, y);
-}
-
 }  // namespace templates

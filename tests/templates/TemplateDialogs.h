@@ -84,7 +84,5 @@ INT_PTR RunShown(winlayer::HeadlessBackend& backend, Dialog& dialog, std::functi
 
 // The ids of the dialog's controls in creation order.
 std::vector<int> ChildIds(const CWnd& dialog);
-// The pixel at (x, y) of the client area as last presented.
-winlayer::Rgb ScreenPixel(winlayer::HeadlessBackend& backend, const CWnd& dialog, int x, int y);
 
 }  // namespace templates

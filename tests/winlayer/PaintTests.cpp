@@ -1,3 +1,5 @@
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include "TestDialogs.h"
@@ -17,10 +19,10 @@ void LoadAllFour(CBitmapButton& button)
 }
 
 // The pixel 3 pixels in from a control's top-left corner, where its picture lies.
-Rgb PictureOf(AppUnderTest& app, const TestDialog& dialog, int id)
+std::optional<Rgb> PictureOf(AppUnderTest& app, const TestDialog& dialog, int id)
 {
     winlayer::PixelRect rect = ControlRect(dialog, id);
-    return ScreenPixel(app.backend, dialog, rect.left + 3, rect.top + 3);
+    return app.backend.PresentedPixel(*dialog.GetSafeHwnd(), rect.left + 3, rect.top + 3);
 }
 
 TEST(BitmapButton, DrawsSelectedThenFocusThenDisabledThenUp)
@@ -29,7 +31,7 @@ TEST(BitmapButton, DrawsSelectedThenFocusThenDisabledThenUp)
     TestDialog dialog;
     LoadAllFour(dialog.m_a);  // before the button has a window
     dialog.onInit = [](TestDialog& d) { LoadAllFour(d.m_c); };
-    Rgb idle{}, focused{}, pressed{}, disabled{};
+    std::optional<Rgb> idle, focused, pressed, disabled;
     app.backend.Queue([&] {
         idle = PictureOf(app, dialog, kButtonA);
         app.backend.PressKey(VK_TAB);
@@ -55,7 +57,7 @@ TEST(BitmapButton, AStateWithoutAPictureShowsTheUpPicture)
         d.m_a.LoadBitmaps(fixture::kUpPicture);
         d.m_c.LoadBitmaps(fixture::kUpPicture);
     };
-    Rgb focused{}, pressed{}, disabled{};
+    std::optional<Rgb> focused, pressed, disabled;
     app.backend.Queue([&] {
         app.backend.PressKey(VK_TAB);
         focused = PictureOf(app, dialog, kButtonA);
@@ -92,14 +94,14 @@ TEST(BitmapButton, PictureIsUnscaledFromTheTopLeftAndCutAtTheEdges)
         d.m_a.LoadBitmaps(fixture::kUpPicture);     // 20 x 15 in a 30 x 26 button
         d.m_b.LoadBitmaps(fixture::kLargePicture);  // 50 x 40 in a 30 x 26 button
     };
-    Rgb insidePicture{}, besidePicture{}, largeCorner{}, beyondLarge{};
+    std::optional<Rgb> insidePicture, besidePicture, largeCorner, beyondLarge;
     app.backend.Queue([&] {
         winlayer::PixelRect a = ControlRect(dialog, kButtonA);
-        insidePicture = ScreenPixel(app.backend, dialog, a.left + 19, a.top + 14);
-        besidePicture = ScreenPixel(app.backend, dialog, a.left + 25, a.top + 20);
+        insidePicture = app.backend.PresentedPixel(*dialog.GetSafeHwnd(), a.left + 19, a.top + 14);
+        besidePicture = app.backend.PresentedPixel(*dialog.GetSafeHwnd(), a.left + 25, a.top + 20);
         winlayer::PixelRect b = ControlRect(dialog, kButtonB);
-        largeCorner = ScreenPixel(app.backend, dialog, b.right - 1, b.bottom - 1);
-        beyondLarge = ScreenPixel(app.backend, dialog, b.right, b.bottom);
+        largeCorner = app.backend.PresentedPixel(*dialog.GetSafeHwnd(), b.right - 1, b.bottom - 1);
+        beyondLarge = app.backend.PresentedPixel(*dialog.GetSafeHwnd(), b.right, b.bottom);
         app.backend.PressKey(VK_ESCAPE);
     });
     dialog.DoModal();
@@ -118,7 +120,7 @@ TEST(Painting, TransparentControlsArePaintedOverTheBackgroundWhateverTheirZOrder
         // A control without WS_EX_TRANSPARENT below the background stays beneath it.
         d.GetDlgItem(fixture::kPushButton)->MoveWindow(40, 90, 40, 20);
     };
-    Rgb under{}, push{};
+    std::optional<Rgb> under, push;
     app.backend.Queue([&] {
         under = PictureOf(app, dialog, fixture::kButtonUnder);
         push = PictureOf(app, dialog, fixture::kPushButton);
@@ -137,7 +139,7 @@ TEST(Painting, AStateChangeReachesTheScreenBeforeTheHandlerGoesOn)
         LoadAllFour(d.m_a);
         LoadAllFour(d.m_b);
     };
-    Rgb disabledDuringHandler{}, hiddenDuringHandler{};
+    std::optional<Rgb> disabledDuringHandler, hiddenDuringHandler;
     dialog.onClick = [&](TestDialog& d, int) {
         d.m_b.EnableWindow(FALSE);
         disabledDuringHandler = PictureOf(app, d, kButtonB);
@@ -158,7 +160,7 @@ TEST(Painting, ADisabledFocusedButtonShowsItsDisabledPicture)
     AppUnderTest app;
     TestDialog dialog;
     dialog.onInit = [](TestDialog& d) { LoadAllFour(d.m_a); };
-    Rgb shown{};
+    std::optional<Rgb> shown;
     app.backend.Queue([&] {
         app.backend.Click(kButtonA);  // takes the focus
         dialog.m_a.EnableWindow(FALSE);
@@ -167,6 +169,29 @@ TEST(Painting, ADisabledFocusedButtonShowsItsDisabledPicture)
     });
     dialog.DoModal();
     EXPECT_EQ(shown, fixture::kDisabled);
+}
+
+TEST(Painting, PresentedPixelsExistOnlyInsideAShownWindow)
+{
+    AppUnderTest app;
+    TestDialog dialog;
+    std::optional<Rgb> beforeShown, corner, pastRight, pastBottom, left;
+    dialog.onInit = [&](TestDialog& d) { beforeShown = app.backend.PresentedPixel(*d.GetSafeHwnd(), 0, 0); };
+    app.backend.Queue([&] {
+        const winlayer::Window& window = *dialog.GetSafeHwnd();
+        winlayer::PixelRect client = window.ClientRect();
+        corner = app.backend.PresentedPixel(window, client.right - 1, client.bottom - 1);
+        pastRight = app.backend.PresentedPixel(window, client.right, 0);
+        pastBottom = app.backend.PresentedPixel(window, 0, client.bottom);
+        left = app.backend.PresentedPixel(window, -1, 0);
+        app.backend.PressKey(VK_ESCAPE);
+    });
+    dialog.DoModal();
+    EXPECT_FALSE(beforeShown.has_value());
+    EXPECT_TRUE(corner.has_value());
+    EXPECT_FALSE(pastRight.has_value());
+    EXPECT_FALSE(pastBottom.has_value());
+    EXPECT_FALSE(left.has_value());
 }
 
 TEST(Painting, ScreenshotIsSavedAsPng)

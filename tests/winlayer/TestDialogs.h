@@ -120,7 +120,5 @@ struct AppUnderTest {
     TestApp winApp;
 };
 
-// The pixel at (x, y) of what was last presented of the active window.
-winlayer::Rgb ScreenPixel(winlayer::HeadlessBackend& backend, const CWnd& window, int x, int y);
 // The window rectangle of a control in its dialog's client coordinates.
 winlayer::PixelRect ControlRect(const CWnd& dialog, int id);
