@@ -122,14 +122,7 @@ TEST(HelpTemplateWindow, FocusStartsOnOkAndTabRunsByIdNeverToThePage)
     const std::vector<int> expected = {IDOK, 1102, 1103, 1104, 1105, 1106, 1107, 1108,
                                        1109, 1110, 1111, 1113, 1114, 1115, 1116, IDOK};
     std::vector<int> visited;
-    RunShown(backend, dialog, [&] {
-        winlayer::DialogWindow* window = dialog.GetSafeHwnd()->AsDialog();
-        visited.push_back(window->Focus() ? window->Focus()->Id() : 0);
-        for (std::size_t i = 1; i < expected.size(); ++i) {
-            backend.PressKey(VK_TAB);
-            visited.push_back(window->Focus() ? window->Focus()->Id() : 0);
-        }
-    });
+    RunShown(backend, dialog, [&] { visited = TabWalk(backend, dialog, expected.size() - 1); });
     EXPECT_EQ(visited, expected);
 }
 

@@ -227,14 +227,7 @@ TEST(MainTemplateWindow, TabVisitsTheEnabledVisibleButtonsInTemplateOrderFromCal
         expected.push_back(id);
     expected.insert(expected.end(), {kUndo, kNew, kMode, kHome, kCalculating, kHelp, kCalculate});
     std::vector<int> visited;
-    RunShown(backend, dialog, [&] {
-        winlayer::DialogWindow* window = dialog.GetSafeHwnd()->AsDialog();
-        visited.push_back(window->Focus() ? window->Focus()->Id() : 0);
-        for (std::size_t i = 1; i < expected.size(); ++i) {
-            backend.PressKey(VK_TAB);
-            visited.push_back(window->Focus() ? window->Focus()->Id() : 0);
-        }
-    });
+    RunShown(backend, dialog, [&] { visited = TabWalk(backend, dialog, expected.size() - 1); });
     EXPECT_EQ(visited, expected);
 }
 

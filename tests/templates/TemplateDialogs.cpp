@@ -1,5 +1,6 @@
 #include "TemplateDialogs.h"
 
+#include "winlayer/DialogWindow.h"
 #include "winlayer/GdiObjects.h"
 
 namespace templates {
@@ -61,6 +62,18 @@ std::vector<int> ChildIds(const CWnd& dialog)
     for (const auto& child : dialog.GetSafeHwnd()->Children())
         ids.push_back(child->Id());
     return ids;
+}
+
+std::vector<int> TabWalk(winlayer::HeadlessBackend& backend, const CWnd& dialog, std::size_t presses)
+{
+    const winlayer::DialogWindow* window = dialog.GetSafeHwnd()->AsDialog();
+    auto focusId = [window] { return window->Focus() ? window->Focus()->Id() : 0; };
+    std::vector<int> visited{focusId()};
+    for (std::size_t i = 0; i < presses; ++i) {
+        backend.PressKey(VK_TAB);
+        visited.push_back(focusId());
+    }
+    return visited;
 }
 
 }  // namespace templates

@@ -84,5 +84,8 @@ INT_PTR RunShown(winlayer::HeadlessBackend& backend, Dialog& dialog, std::functi
 
 // The ids of the dialog's controls in creation order.
 std::vector<int> ChildIds(const CWnd& dialog);
+// The id of the control with the focus (0 for none), then again after each of
+// `presses` presses of Tab.
+std::vector<int> TabWalk(winlayer::HeadlessBackend& backend, const CWnd& dialog, std::size_t presses);
 
 }  // namespace templates
