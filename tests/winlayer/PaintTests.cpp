@@ -25,52 +25,41 @@ std::optional<Rgb> PictureOf(AppUnderTest& app, const TestDialog& dialog, int id
     return app.backend.PresentedPixel(*dialog.GetSafeHwnd(), rect.left + 3, rect.top + 3);
 }
 
-TEST(BitmapButton, DrawsSelectedThenFocusThenDisabledThenUp)
+// Loaded before the button has a window (A) and during initialisation (C).
+TEST(BitmapButton, DrawsSelectedThenFocusThenDisabledThenUpAndAMissingPictureFallsBackToUp)
 {
-    AppUnderTest app;
-    TestDialog dialog;
-    LoadAllFour(dialog.m_a);  // before the button has a window
-    dialog.onInit = [](TestDialog& d) { LoadAllFour(d.m_c); };
-    std::optional<Rgb> idle, focused, pressed, disabled;
-    app.backend.Queue([&] {
-        idle = PictureOf(app, dialog, kButtonA);
-        app.backend.PressKey(VK_TAB);
-        focused = PictureOf(app, dialog, kButtonA);
-        app.backend.Press(kButtonA);
-        pressed = PictureOf(app, dialog, kButtonA);
-        app.backend.Release(kButtonA);
-        disabled = PictureOf(app, dialog, kButtonC);
-        app.backend.PressKey(VK_ESCAPE);
-    });
-    dialog.DoModal();
-    EXPECT_EQ(idle, fixture::kUp);
-    EXPECT_EQ(focused, fixture::kFocus);
-    EXPECT_EQ(pressed, fixture::kSelected);
-    EXPECT_EQ(disabled, fixture::kDisabled);
-}
-
-TEST(BitmapButton, AStateWithoutAPictureShowsTheUpPicture)
-{
-    AppUnderTest app;
-    TestDialog dialog;
-    dialog.onInit = [](TestDialog& d) {
-        d.m_a.LoadBitmaps(fixture::kUpPicture);
-        d.m_c.LoadBitmaps(fixture::kUpPicture);
+    struct Case {
+        const char* pictures;
+        void (*load)(CBitmapButton&);
+        Rgb idle, focused, pressed, disabled;
+    } cases[] = {
+        {"all four", LoadAllFour, fixture::kUp, fixture::kFocus, fixture::kSelected, fixture::kDisabled},
+        {"only up", [](CBitmapButton& b) { b.LoadBitmaps(fixture::kUpPicture); }, fixture::kUp, fixture::kUp,
+         fixture::kUp, fixture::kUp},
     };
-    std::optional<Rgb> focused, pressed, disabled;
-    app.backend.Queue([&] {
-        app.backend.PressKey(VK_TAB);
-        focused = PictureOf(app, dialog, kButtonA);
-        app.backend.Press(kButtonA);
-        pressed = PictureOf(app, dialog, kButtonA);
-        app.backend.Release(kButtonA);
-        disabled = PictureOf(app, dialog, kButtonC);
-        app.backend.PressKey(VK_ESCAPE);
-    });
-    dialog.DoModal();
-    EXPECT_EQ(focused, fixture::kUp);
-    EXPECT_EQ(pressed, fixture::kUp);
-    EXPECT_EQ(disabled, fixture::kUp);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pictures);
+        AppUnderTest app;
+        TestDialog dialog;
+        c.load(dialog.m_a);
+        dialog.onInit = [&](TestDialog& d) { c.load(d.m_c); };
+        std::optional<Rgb> idle, focused, pressed, disabled;
+        app.backend.Queue([&] {
+            idle = PictureOf(app, dialog, kButtonA);
+            app.backend.PressKey(VK_TAB);
+            focused = PictureOf(app, dialog, kButtonA);
+            app.backend.Press(kButtonA);
+            pressed = PictureOf(app, dialog, kButtonA);
+            app.backend.Release(kButtonA);
+            disabled = PictureOf(app, dialog, kButtonC);
+            app.backend.PressKey(VK_ESCAPE);
+        });
+        dialog.DoModal();
+        EXPECT_EQ(idle, c.idle);
+        EXPECT_EQ(focused, c.focused);
+        EXPECT_EQ(pressed, c.pressed);
+        EXPECT_EQ(disabled, c.disabled);
+    }
 }
 
 TEST(BitmapButton, EachLoadReplacesAllFourPictures)
