@@ -12,6 +12,7 @@ public:
     bool ran = false;
     bool runCalled = false;
     INT_PTR modalResult = 0;
+    bool mainWndWasTheDialog = false;
     winlayer::HeadlessBackend* backend = nullptr;
 
     BOOL InitInstance() override
@@ -20,6 +21,7 @@ public:
         Enable3dControls();
         TestDialog dialog;
         m_pMainWnd = &dialog;
+        mainWndWasTheDialog = AfxGetMainWnd() == &dialog;
         backend->Queue([this] { backend->PressKey(VK_ESCAPE); });
         modalResult = dialog.DoModal();
         ran = true;
@@ -40,12 +42,14 @@ TEST(Application, InitInstanceReturningFalseEndsWithoutALoopOfItsOwn)
     app.backend = &backend;
     char name[] = "/usr/games/corvex";
     char* argv[] = {name, nullptr};
-    EXPECT_EQ(AfxWinMain(1, argv), 7);
+    EXPECT_EQ(WinMain(1, argv), 7);
     EXPECT_TRUE(app.ran);
     EXPECT_FALSE(app.runCalled);
     EXPECT_EQ(app.modalResult, IDCANCEL);
     EXPECT_EQ(app.m_pMainWnd, nullptr);
     EXPECT_EQ(AfxGetApp(), &app);
+    EXPECT_TRUE(app.mainWndWasTheDialog);
+    EXPECT_EQ(AfxGetMainWnd(), nullptr);
 }
 
 TEST(Application, MessageBoxesAreModalTitledWithTheProgramNameAndAnsweredOk)
