@@ -77,12 +77,10 @@ TEST(HelpTemplateWindow, ButtonsHaveTheirStylesCaptionsAndPictureSizedRectangles
     });
 }
 
-TEST(HelpTemplateWindow, ThePageIsAPictureStaticSizedByItsPictureOrByTheTemplateWithoutIt)
+TEST(HelpTemplateWindow, ThePageIsAPictureStaticSizedByItsPicture)
 {
     winlayer::HeadlessBackend backend;
     HelpTemplateDialog dialog;
-    CBitmap probe;
-    bool inBundle = probe.LoadBitmap(553);
     RunShown(backend, dialog, [&] {
         Window* page = dialog.GetSafeHwnd()->ChildById(kPage);
         ASSERT_NE(page, nullptr);
@@ -91,9 +89,7 @@ TEST(HelpTemplateWindow, ThePageIsAPictureStaticSizedByItsPictureOrByTheTemplate
         EXPECT_EQ(page->ExStyle(), 0u);
         EXPECT_FALSE(page->IsTabStop());
         EXPECT_NE(dynamic_cast<CStatic*>(dialog.GetDlgItem(kPage)), nullptr);
-        // 680 x 605 with the page's picture; 15 x 13 units (22.5 x 21.125 pixels) without it.
-        EXPECT_EQ(page->Rect(), inBundle ? (PixelRect{0, 0, 680, 605}) : (PixelRect{0, 0, 23, 21}))
-            << (inBundle ? "picture 553 in the bundle" : "picture 553 not in the bundle");
+        EXPECT_EQ(page->Rect(), (PixelRect{0, 0, 680, 605}));  // picture 553, not the template's 15 x 13 units
     });
 }
 

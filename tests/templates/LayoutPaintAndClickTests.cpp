@@ -34,7 +34,7 @@ void PrintTo(const PaintCase& c, std::ostream* out) { *out << c.layout->name << 
 
 class LayoutPaintAndClick : public ::testing::TestWithParam<PaintCase> {
 protected:
-    // Stand-in pictures, since the program's own may not be drawn yet.
+    // Made-up pictures, each of one known colour, so that every control's pixels can be told apart.
     void GivePictures(MainTemplateDialog& dialog)
     {
         MakePicture(m_compactFelt, 240, 460, kCompactFelt);

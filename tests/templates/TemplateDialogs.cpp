@@ -11,7 +11,7 @@ void MakePicture(CBitmap& bitmap, int width, int height, winlayer::Rgb colour)
     bitmap.Attach(winlayer::CreateBitmapObject(winlayer::Image(width, height, colour)));
 }
 
-void StandInButton::UsePicture(int width, int height, winlayer::Rgb colour)
+void KnownColourButton::UsePicture(int width, int height, winlayer::Rgb colour)
 {
     LoadBitmaps(0);  // drops all four pictures
     MakePicture(m_bitmap, width, height, colour);
