@@ -1,5 +1,7 @@
 #include "winlayer/ButtonControl.h"
 
+#include <utility>
+
 #include "winlayer/DeviceContext.h"
 #include "winlayer/Desktop.h"
 #include "winlayer/DialogWindow.h"
@@ -21,9 +23,20 @@ void ButtonControl::Click()
     NotifyParent(BN_CLICKED);
 }
 
+void ButtonControl::CancelPress()
+{
+    m_tracking = false;
+    if (!std::exchange(m_pressed, false))
+        return;
+    Desktop::The().RepaintNow(*this);
+}
+
 LRESULT ButtonControl::DefaultProcedure(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
+    case WM_CAPTURECHANGED:
+        CancelPress();
+        return 0;
     case WM_LBUTTONDOWN:
         PressEvent();
         return 0;

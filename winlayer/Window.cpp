@@ -111,6 +111,8 @@ bool Window::SetVisible(bool visible)
     bool was = m_visible;
     if (was == visible)
         return was;
+    if (!visible)
+        Input::CancelCaptureWithin(*this);
     if (IsTopLevel()) {
         m_visible = visible;
         if (visible)
@@ -135,6 +137,8 @@ bool Window::SetEnabled(bool enabled)
     bool was = m_enabled;
     if (was == enabled)
         return was;
+    if (!enabled)
+        Input::CancelCaptureWithin(*this);
     m_enabled = enabled;
     Send(*this, WM_ENABLE, enabled ? TRUE : FALSE, 0);
     if (!enabled && !IsTopLevel()) {

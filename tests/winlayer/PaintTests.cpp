@@ -1,9 +1,13 @@
+#include <functional>
 #include <optional>
 
 #include <gtest/gtest.h>
 
 #include "TestDialogs.h"
+#include "winlayer/ButtonControl.h"
 #include "winlayer/Desktop.h"
+#include "winlayer/DialogWindow.h"
+#include "winlayer/Input.h"
 #include "winlayer/graphics/Png.h"
 
 namespace {
@@ -59,6 +63,59 @@ TEST(BitmapButton, DrawsSelectedThenFocusThenDisabledThenUpAndAMissingPictureFal
         EXPECT_EQ(focused, c.focused);
         EXPECT_EQ(pressed, c.pressed);
         EXPECT_EQ(disabled, c.disabled);
+    }
+}
+
+// However a press ends short of a release over the button, the button comes
+// up without a click and shows the picture of its new state.
+TEST(BitmapButton, APressEndedWithoutAReleaseLeavesTheButtonUpAndUnclicked)
+{
+    struct Case {
+        const char* ending;
+        std::function<void(AppUnderTest&, TestDialog&)> end;
+        Rgb shown;
+    } cases[] = {
+        {"disabled", [](AppUnderTest&, TestDialog& d) { d.m_a.EnableWindow(FALSE); }, fixture::kDisabled},
+        {"hidden and shown again",
+         [](AppUnderTest&, TestDialog& d) {
+             d.m_a.ShowWindow(SW_HIDE);
+             d.m_a.ShowWindow(SW_SHOW);
+         },
+         fixture::kUp},
+        {"released over another window",
+         [](AppUnderTest&, TestDialog&) {
+             winlayer::DialogWindow other(0, WS_POPUP | WS_VISIBLE, 0, {0, 0, 100, 100}, "Other");
+             winlayer::Input::MouseUp(other, 10, 10);
+         },
+         fixture::kFocus},
+        {"a new press on another button", [](AppUnderTest& a, TestDialog&) { a.backend.Press(kButtonB); },
+         fixture::kUp},
+        {"the dialog disabled", [](AppUnderTest&, TestDialog& d) { d.EnableWindow(FALSE); }, fixture::kFocus},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ending);
+        AppUnderTest app;
+        TestDialog dialog;
+        dialog.onInit = [](TestDialog& d) { LoadAllFour(d.m_a); };
+        std::optional<Rgb> pressed, shown;
+        bool stillPressed = true;
+        app.backend.Queue([&] {
+            app.backend.Press(kButtonA);
+            pressed = PictureOf(app, dialog, kButtonA);
+            c.end(app, dialog);
+            dialog.EnableWindow(TRUE);
+            auto* button = static_cast<winlayer::ButtonControl*>(dialog.GetSafeHwnd()->ChildById(kButtonA));
+            stillPressed = button->IsBeingPressed();
+            shown = PictureOf(app, dialog, kButtonA);
+            winlayer::PixelRect a = ControlRect(dialog, kButtonA);
+            winlayer::Input::MouseUp(*dialog.GetSafeHwnd(), a.left + 3, a.top + 3);  // a late release over it
+            app.backend.PressKey(VK_ESCAPE);
+        });
+        dialog.DoModal();
+        EXPECT_EQ(pressed, fixture::kSelected);
+        EXPECT_FALSE(stillPressed);
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_TRUE(dialog.clicks.empty());
     }
 }
 
