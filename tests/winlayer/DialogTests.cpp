@@ -176,6 +176,49 @@ TEST(Modal, MainDialogHasNoOwnerAndOpensWhereItsTemplateSays)
     EXPECT_EQ(CRect(rect), CRect(0, 0, 310, 273));
 }
 
+TEST(Modal, DestroyingADialogsWindowEndsItsRunAndEnablesTheOwnerAgain)
+{
+    AppUnderTest app;
+    TestDialog main;
+    app.winApp.m_pMainWnd = &main;
+    INT_PTR nestedResult = 0;
+    bool ownerEnabledInside = true, ownerEnabledAfter = false;
+    HWND nestedWindowAfter = reinterpret_cast<HWND>(1);
+    main.onClick = [&](TestDialog&, int) {
+        TestDialog nested(fixture::kNestedDialog);
+        app.backend.Queue([&] {
+            ownerEnabledInside = main.IsWindowEnabled();
+            nested.DestroyWindow();
+        });
+        nestedResult = nested.DoModal();
+        nestedWindowAfter = nested.GetSafeHwnd();
+        ownerEnabledAfter = main.IsWindowEnabled();
+    };
+    app.backend.Queue([&] {
+        app.backend.Click(fixture::kButtonA);
+        app.backend.Click(fixture::kButtonB);  // the main window takes input again
+        app.backend.PressKey(VK_ESCAPE);
+    });
+    EXPECT_EQ(main.DoModal(), IDCANCEL);
+    EXPECT_EQ(nestedResult, -1);
+    EXPECT_EQ(nestedWindowAfter, nullptr);
+    EXPECT_FALSE(ownerEnabledInside);
+    EXPECT_TRUE(ownerEnabledAfter);
+    EXPECT_EQ(main.clicks, (std::vector<int>{fixture::kButtonA, fixture::kButtonB}));
+}
+
+TEST(Modal, DestroyingTheWindowAfterEndDialogKeepsTheResult)
+{
+    AppUnderTest app;
+    TestDialog dialog;
+    app.backend.Queue([&] {
+        dialog.EndDialog(IDOK);
+        dialog.DestroyWindow();
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(dialog.GetSafeHwnd(), nullptr);
+}
+
 TEST(Modal, MainWindowPointerIsClearedWhenItsWindowIsDestroyed)
 {
     AppUnderTest app;
