@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -199,6 +200,40 @@ TEST(Painting, AStateChangeReachesTheScreenBeforeTheHandlerGoesOn)
     dialog.DoModal();
     EXPECT_EQ(disabledDuringHandler, fixture::kDisabled);
     EXPECT_EQ(hiddenDuringHandler, fixture::kFelt);
+}
+
+// Changes of state repaint at once, also those a paint handler makes; that
+// paint must not start inside the one under way, which still draws the rest.
+TEST(Painting, APaintHandlerChangingStateIsNotReenteredAndItsChangeIsShown)
+{
+    AppUnderTest app;
+    TestDialog dialog;
+    dialog.onInit = [](TestDialog& d) { LoadAllFour(d.m_b); };
+    int depth = 0, deepest = 0, paints = 0;
+    dialog.onPaint = [&](TestDialog& d) {
+        ++paints;
+        deepest = std::max(deepest, ++depth);
+        d.m_b.EnableWindow(FALSE);
+        // A new text on every paint: the paint must still come to an end.
+        CString text;
+        text.Format("%d", paints);
+        d.GetDlgItem(fixture::kPushButton)->SetWindowText(text);
+        --depth;
+    };
+    std::optional<Rgb> disabled;
+    int paintsBeforeFlush = 0, paintsInFlush = 0;
+    app.backend.Queue([&] {
+        disabled = PictureOf(app, dialog, kButtonB);
+        paintsBeforeFlush = paints;
+        dialog.UpdateWindow();
+        paintsInFlush = paints - paintsBeforeFlush;
+        app.backend.PressKey(VK_ESCAPE);
+    });
+    dialog.DoModal();
+    EXPECT_EQ(deepest, 1);
+    EXPECT_EQ(disabled, fixture::kDisabled);
+    EXPECT_GE(paintsInFlush, 1);
+    EXPECT_LE(paintsInFlush, 2);
 }
 
 TEST(Painting, ADisabledFocusedButtonShowsItsDisabledPicture)

@@ -38,6 +38,7 @@ public:
     bool visibleDuringInit = true;
     std::function<void(TestDialog&)> onInit;
     std::function<void(TestDialog&, int)> onClick;
+    std::function<void(TestDialog&)> onPaint;  // at the start of each paint of the dialog
     std::vector<std::pair<int, int>> iconPositions;
     HICON m_hIcon = nullptr;
 
@@ -93,6 +94,8 @@ protected:
     }
     afx_msg void OnPaint()
     {
+        if (onPaint)
+            onPaint(*this);
         if (!paintsIcon || !IsIconic()) {
             Default();
             return;
