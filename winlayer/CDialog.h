@@ -30,6 +30,9 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // The parent's window; without a parent, the active window.
+    winlayer::Window* DefaultOwner() const;
+
     UINT m_templateId;
     CWnd* m_pParentWnd;
 };

@@ -129,6 +129,51 @@ TEST(Modal, NestedDialogDisablesItsOwnerIsCentredOverItAndHandsBackTheInput)
     EXPECT_EQ(CRect(nestedRect), CRect(220, 167, 380, 294));
 }
 
+TEST(Modal, ADialogOpenedFromAModalDialogIsOwnedByItAndDisablesIt)
+{
+    AppUnderTest app;
+    TestDialog main;
+    app.winApp.m_pMainWnd = &main;
+    TestDialog first(fixture::kNestedDialog);
+    bool mainEnabled = true, firstEnabled = true, firstEnabledAfter = false, mainEnabledAfter = true;
+    HWND secondOwner = nullptr, firstWindow = nullptr;
+    CRect firstRect, secondRect;
+    first.onClick = [&](TestDialog&, int) {
+        TestDialog second(fixture::kNestedDialog);
+        app.backend.Queue([&] {
+            mainEnabled = main.IsWindowEnabled();
+            firstEnabled = first.IsWindowEnabled();
+            secondOwner = second.GetSafeHwnd()->Owner();
+            firstWindow = first.GetSafeHwnd();
+            first.GetWindowRect(&firstRect);
+            second.GetWindowRect(&secondRect);
+            app.backend.PressKey(VK_ESCAPE);
+        });
+        second.DoModal();
+        firstEnabledAfter = first.IsWindowEnabled();
+        mainEnabledAfter = main.IsWindowEnabled();
+    };
+    main.onClick = [&](TestDialog&, int) {
+        app.backend.Queue([&] {
+            app.backend.Click(fixture::kNestedButton);
+            app.backend.PressKey(VK_ESCAPE);
+        });
+        first.DoModal();
+    };
+    app.backend.Queue([&] {
+        app.backend.Click(fixture::kButtonA);
+        app.backend.PressKey(VK_ESCAPE);
+    });
+    main.DoModal();
+    EXPECT_FALSE(mainEnabled);
+    EXPECT_FALSE(firstEnabled);
+    ASSERT_NE(firstWindow, nullptr);
+    EXPECT_EQ(secondOwner, firstWindow);
+    EXPECT_EQ(CRect(secondRect), CRect(firstRect));  // centred over the first, of the same size
+    EXPECT_TRUE(firstEnabledAfter);
+    EXPECT_FALSE(mainEnabledAfter);  // the first dialog still runs
+}
+
 TEST(Modal, OwnedDialogIsKeptInsideTheWorkArea)
 {
     struct Case {
