@@ -5,5 +5,5 @@
 
 int main(int argc, char** argv)
 {
-    return AfxWinMain(argc, argv);
+    return WinMain(argc, argv);
 }

@@ -1,10 +1,12 @@
 #include "winlayer/ButtonControl.h"
 
-#include "winlayer/Colours.h"
+#include <utility>
+
 #include "winlayer/DeviceContext.h"
 #include "winlayer/Desktop.h"
 #include "winlayer/DialogWindow.h"
 #include "winlayer/GdiObjects.h"
+#include "winlayer/graphics/ClassicColours.h"
 #include "winlayer/graphics/Painter.h"
 
 namespace winlayer {
@@ -21,9 +23,20 @@ void ButtonControl::Click()
     NotifyParent(BN_CLICKED);
 }
 
+void ButtonControl::CancelPress()
+{
+    m_tracking = false;
+    if (!std::exchange(m_pressed, false))
+        return;
+    Desktop::The().RepaintNow(*this);
+}
+
 LRESULT ButtonControl::DefaultProcedure(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
+    case WM_CAPTURECHANGED:
+        CancelPress();
+        return 0;
     case WM_LBUTTONDOWN:
         PressEvent();
         return 0;
@@ -74,15 +87,15 @@ void ButtonControl::PaintDefault(Painter& painter)
             Send(*Parent(), WM_DRAWITEM, WPARAM(Id()), reinterpret_cast<LPARAM>(&item));
         return;
     }
-    painter.FillRect(area, kButtonFace);
+    painter.FillRect(area, classic::kFace);
     painter.DrawEdge(area, m_pressed);
     const GdiFont* font = LiveFont(Font());
     auto system = Font::System();
     const winlayer::Font& face = font ? *font->font : *system;
     PixelRect textArea{area.left, area.top + (area.Height() - face.LineHeight()) / 2, area.right, area.bottom};
-    painter.DrawTextCentred(face, textArea, Text(), IsEnabled() ? kWindowText : kGrayText);
+    painter.DrawTextCentred(face, textArea, Text(), IsEnabled() ? classic::kText : classic::kGrayText);
     if (HasFocus())
-        painter.DrawFrame({area.left + 3, area.top + 3, area.right - 3, area.bottom - 3}, kWindowText);
+        painter.DrawFrame({area.left + 3, area.top + 3, area.right - 3, area.bottom - 3}, classic::kText);
 }
 
 }  // namespace winlayer

@@ -16,6 +16,8 @@ public:
     bool IsBeingPressed() const { return m_pressed; }
     // The click itself, as a press and release or Space produce it.
     void Click();
+    // The press ends without a click: the button is drawn up again.
+    void CancelPress();
 
     LRESULT DefaultProcedure(UINT message, WPARAM wParam, LPARAM lParam) override;
 

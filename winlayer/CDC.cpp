@@ -38,11 +38,8 @@ CPaintDC::CPaintDC(CWnd* window)
         m_hDC = hwnd->PaintContext();
         return;
     }
-    m_ownContext = new winlayer::DeviceContext();
-    m_hDC = m_ownContext;
+    m_ownContext = std::make_unique<winlayer::DeviceContext>();
+    m_hDC = m_ownContext.get();
 }
 
-CPaintDC::~CPaintDC()
-{
-    delete m_ownContext;
-}
+CPaintDC::~CPaintDC() = default;

@@ -2,6 +2,8 @@
 // Device contexts: CPaintDC opens the paint of a window; drawing on it lands
 // in the window's client area.
 
+#include <memory>
+
 #include "winlayer/Types.h"
 
 class CWnd;
@@ -30,5 +32,5 @@ public:
     ~CPaintDC() override;
 
 private:
-    winlayer::DeviceContext* m_ownContext = nullptr;
+    std::unique_ptr<winlayer::DeviceContext> m_ownContext;  // outside a paint: draws nowhere
 };

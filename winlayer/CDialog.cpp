@@ -85,16 +85,7 @@ INT_PTR CDialog::DoModal()
     if (!dialogTemplate || m_hWnd)
         return -1;
 
-    // Without a parent the application's main window owns the dialog, unless
-    // this dialog is the main window itself.
-    CWnd* ownerWnd = m_pParentWnd;
-    if (!ownerWnd) {
-        if (CWinApp* app = AfxGetApp())
-            ownerWnd = app->m_pMainWnd;
-    }
-    winlayer::Window* owner = nullptr;
-    if (ownerWnd && ownerWnd != this && ownerWnd->m_hWnd)
-        owner = &ownerWnd->m_hWnd->TopLevel();
+    winlayer::Window* owner = DefaultOwner();
 
     ModalRun run(*this, winlayer::BuildDialog(*dialogTemplate), owner);
     winlayer::DialogWindow& window = run.Window();
@@ -113,6 +104,20 @@ INT_PTR CDialog::DoModal()
         winlayer::Desktop::The().GetBackend().WaitForInput();
     }
     return window.Result();
+}
+
+winlayer::Window* CDialog::DefaultOwner() const
+{
+    if (m_pParentWnd)
+        return m_pParentWnd->m_hWnd ? &m_pParentWnd->m_hWnd->TopLevel() : nullptr;
+    CWnd* mainWnd = AfxGetMainWnd();
+    if (mainWnd == this)
+        return nullptr;  // the main dialog itself has no owner
+    // Modal to the window the user works in (the main window, or a dialog
+    // above it); the main window while nothing is shown yet.
+    if (winlayer::Window* active = winlayer::Desktop::The().ActiveWindow())
+        return active;
+    return mainWnd && mainWnd->m_hWnd ? &mainWnd->m_hWnd->TopLevel() : nullptr;
 }
 
 LRESULT CDialog::HandleInitDialog(WPARAM, LPARAM)

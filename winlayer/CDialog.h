@@ -9,8 +9,9 @@ public:
     ~CDialog() override;
 
     // Makes the window (hidden), runs OnInitDialog, places and shows it, and
-    // serves it until EndDialog; the owner is disabled meanwhile. Returns the
-    // value given to EndDialog, or -1 when the window cannot be made.
+    // serves it until EndDialog or DestroyWindow; the owner is disabled
+    // meanwhile. Returns the value given to EndDialog, or -1 when the window
+    // cannot be made or is destroyed without one.
     virtual INT_PTR DoModal();
     // Binds and fills the controls (UpdateData(FALSE)); TRUE gives the focus
     // to the first tab stop.
@@ -29,6 +30,9 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // The parent's window; without a parent, the active window.
+    winlayer::Window* DefaultOwner() const;
+
     UINT m_templateId;
     CWnd* m_pParentWnd;
 };

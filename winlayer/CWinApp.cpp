@@ -108,6 +108,12 @@ CWinApp* AfxGetApp()
     return g_application;
 }
 
+CWnd* AfxGetMainWnd()
+{
+    CWinApp* app = AfxGetApp();
+    return app ? app->m_pMainWnd : nullptr;
+}
+
 BOOL AfxEnableControlContainer()
 {
     return TRUE;
@@ -120,7 +126,7 @@ int AfxMessageBox(LPCTSTR text, UINT type, UINT helpContext)
     return winlayer::Desktop::The().GetBackend().ShowMessageBox(nullptr, "", text ? text : "", type);
 }
 
-int AfxWinMain(int argc, char** argv)
+int WinMain(int argc, char** argv)
 {
     CWinApp* app = AfxGetApp();
     if (!app)

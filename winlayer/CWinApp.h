@@ -1,6 +1,6 @@
 #pragma once
 // The application object. The program defines one global object of a class
-// derived from CWinApp; the program's entry (AfxWinMain, called by the main
+// derived from CWinApp; the program's entry (WinMain, called by the main
 // function of the winlayer_main library) finds it and runs it.
 
 #include <string>
@@ -46,10 +46,12 @@ private:
 };
 
 CWinApp* AfxGetApp();
+// The application's main window (its m_pMainWnd); null without an application.
+CWnd* AfxGetMainWnd();
 BOOL AfxEnableControlContainer();
 // A modal message box titled with the application's name, with the text and
 // an OK button; returns the id of the button that closed it (IDOK).
 int AfxMessageBox(LPCTSTR text, UINT type = MB_OK, UINT helpContext = 0);
 
 // The program's entry: runs the one application object.
-int AfxWinMain(int argc, char** argv);
+int WinMain(int argc, char** argv);

@@ -272,6 +272,9 @@ BOOL CWnd::DestroyWindow()
         return FALSE;
     winlayer::Window& window = *m_hWnd;
     if (window.IsTopLevel()) {
+        // A modal dialog's run ends with its window; its owner then takes input again.
+        if (winlayer::DialogWindow* dialog = window.AsDialog(); dialog && !dialog->EndRequested())
+            dialog->RequestEnd(-1);
         window.SetVisible(false);
         window.DestroySubtree();
         winlayer::Desktop::The().RemoveTopLevel(window);

@@ -67,6 +67,7 @@
     X(WM_KEYUP, 0x0101u) X(WM_CHAR, 0x0102u) X(WM_INITDIALOG, 0x0110u)        \
     X(WM_COMMAND, 0x0111u) X(WM_SYSCOMMAND, 0x0112u)                          \
     X(WM_LBUTTONDOWN, 0x0201u) X(WM_LBUTTONUP, 0x0202u)                       \
+    X(WM_CAPTURECHANGED, 0x0215u)                                             \
     /* notifications, results, hit tests, metrics */                           \
     X(BN_CLICKED, 0u) X(MB_OK, 0x0000u) X(MB_ICONSTOP, 0x0010u)               \
     X(MB_ICONEXCLAMATION, 0x0030u) X(MB_ICONINFORMATION, 0x0040u)             \

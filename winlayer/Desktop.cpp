@@ -81,9 +81,8 @@ void Desktop::Invalidate(Window& window)
     Window& top = window.TopLevel();
     if (!IsRegistered(top))
         return;
+    // A top-level window's own rectangle in its client coordinates is its client area.
     PixelRect area = top.ClientRect().Intersect(window.RectInTopLevel());
-    if (&window == &top)
-        area = top.ClientRect();
     top.DirtyRegion() = Union(top.DirtyRegion(), area);
 }
 
@@ -97,20 +96,28 @@ void Desktop::RepaintNow(Window& window)
 
 void Desktop::Flush(Window& topLevel)
 {
-    if (!topLevel.IsVisible())
+    if (!topLevel.IsVisible() || std::ranges::find(m_painting, &topLevel) != m_painting.end())
         return;
-    PixelRect client = topLevel.ClientRect();
-    Image& frame = topLevel.Frame();
-    if (frame.Width() != client.Width() || frame.Height() != client.Height()) {
-        frame = Image(client.Width(), client.Height());
-        topLevel.DirtyRegion() = client;
+    constexpr int kPasses = 2;  // the second draws what the first one's handlers changed
+    for (int pass = 0; pass < kPasses; ++pass) {
+        PixelRect client = topLevel.ClientRect();
+        Image& frame = topLevel.Frame();
+        if (frame.Width() != client.Width() || frame.Height() != client.Height()) {
+            frame = Image(client.Width(), client.Height());
+            topLevel.DirtyRegion() = client;
+        }
+        PixelRect region = topLevel.DirtyRegion().Intersect(client);
+        topLevel.DirtyRegion() = {};
+        if (region.IsEmpty())
+            return;
+        m_painting.push_back(&topLevel);
+        struct Done {
+            std::vector<const Window*>& painting;
+            ~Done() { painting.pop_back(); }
+        } done{m_painting};
+        Renderer::Paint(topLevel, frame, region);
+        GetBackend().Present(topLevel, frame, region);
     }
-    PixelRect region = topLevel.DirtyRegion().Intersect(client);
-    topLevel.DirtyRegion() = {};
-    if (region.IsEmpty())
-        return;
-    Renderer::Paint(topLevel, frame, region);
-    GetBackend().Present(topLevel, frame, region);
 }
 
 void Desktop::FlushAll()

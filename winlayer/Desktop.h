@@ -36,6 +36,9 @@ public:
     // Marks it and draws its top-level window's pending areas now.
     void RepaintNow(Window& window);
     // Draws and presents what is pending in one top-level window, or in all.
+    // While the window is being painted, a change that a paint handler makes
+    // only widens the pending area, which one more pass then draws; a handler
+    // that changes something on every paint leaves the rest to the next flush.
     void Flush(Window& topLevel);
     void FlushAll();
 
@@ -49,6 +52,7 @@ private:
     std::function<std::unique_ptr<Backend>()> m_defaultFactory;
     bool IsRegistered(const Window& topLevel) const;
     std::vector<Window*> m_topLevels;  // in the order they were shown, last on top
+    std::vector<const Window*> m_painting;  // top-level windows with a paint under way
 };
 
 }  // namespace winlayer

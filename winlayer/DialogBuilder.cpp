@@ -1,22 +1,14 @@
 #include "winlayer/DialogBuilder.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "winlayer/ButtonControl.h"
 #include "winlayer/DialogUnits.h"
 #include "winlayer/DialogWindow.h"
 #include "winlayer/StaticControl.h"
+#include "winlayer/graphics/SameName.h"
 
 namespace winlayer {
 
 namespace {
-
-bool SameName(std::string_view a, std::string_view b)
-{
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](char x, char y) { return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y)); });
-}
 
 PixelRect ToPixels(int x, int y, int cx, int cy)
 {

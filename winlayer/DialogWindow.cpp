@@ -1,10 +1,10 @@
 #include "winlayer/DialogWindow.h"
 
 #include "winlayer/ButtonControl.h"
-#include "winlayer/Colours.h"
 #include "winlayer/DeviceContext.h"
 #include "winlayer/Desktop.h"
 #include "winlayer/GdiObjects.h"
+#include "winlayer/graphics/ClassicColours.h"
 #include "winlayer/graphics/Painter.h"
 
 namespace winlayer {
@@ -118,7 +118,7 @@ LRESULT DialogWindow::DefaultProcedure(UINT message, WPARAM wParam, LPARAM lPara
         return SystemCommand(UINT(wParam));
     case WM_ICONERASEBKGND:
         if (auto* context = reinterpret_cast<DeviceContext*>(wParam))
-            context->painter.FillRect(context->painter.Clip(), kButtonFace);
+            context->painter.FillRect(context->painter.Clip(), classic::kFace);
         return 1;
     case WM_QUERYDRAGICON:
         return reinterpret_cast<LRESULT>(Icon(true));
@@ -164,7 +164,7 @@ void DialogWindow::PaintDefault(Painter& painter)
 {
     if (!IsIconic())
         return;  // the face was erased before the paint; controls paint themselves
-    painter.FillRect(painter.Clip(), kButtonFace);
+    painter.FillRect(painter.Clip(), classic::kFace);
     if (const GdiIcon* icon = LiveIcon(Icon(true)))
         painter.DrawIcon(icon->icon, 0, 0);
 }

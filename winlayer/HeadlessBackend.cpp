@@ -105,6 +105,14 @@ const Image* HeadlessBackend::Screen(const Window& topLevel) const
     return it == m_screens.end() ? nullptr : &it->second;
 }
 
+std::optional<Rgb> HeadlessBackend::PresentedPixel(const Window& window, int x, int y) const
+{
+    const Image* screen = Screen(window.TopLevel());
+    if (!screen || x < 0 || y < 0 || x >= screen->Width() || y >= screen->Height())
+        return std::nullopt;
+    return screen->At(x, y);
+}
+
 bool HeadlessBackend::SaveScreenshot(Window& topLevel, const std::string& path)
 {
     Desktop::The().Flush(topLevel);

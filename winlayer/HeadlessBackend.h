@@ -9,6 +9,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -52,6 +53,9 @@ public:
     Window* ActiveWindow() const;
     // What was last presented of a top-level window; null before it was shown.
     const Image* Screen(const Window& topLevel) const;
+    // The pixel at (x, y) of what was last presented of the window's top-level
+    // window, in its client coordinates; empty before it was shown and outside it.
+    std::optional<Rgb> PresentedPixel(const Window& window, int x, int y) const;
     // Flushes what is pending and saves the window's pixels as a PNG file.
     bool SaveScreenshot(Window& topLevel, const std::string& path);
     int PresentCount() const { return m_presentCount; }

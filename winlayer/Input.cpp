@@ -1,5 +1,7 @@
 #include "winlayer/Input.h"
 
+#include <utility>
+
 #include "winlayer/Desktop.h"
 #include "winlayer/DialogWindow.h"
 #include "winlayer/Window.h"
@@ -30,6 +32,13 @@ Window* HitChild(Window& parent, int x, int y)
     return nullptr;
 }
 
+// Ends the capture without a release.
+void DropCapture()
+{
+    if (Window* lost = std::exchange(g_capture, nullptr))
+        Send(*lost, WM_CAPTURECHANGED, 0, 0);
+}
+
 LPARAM PointIn(Window& window, int topX, int topY)
 {
     PixelRect rect = window.RectInTopLevel();
@@ -52,8 +61,19 @@ void Forget(Window& window)
         g_capture = nullptr;
 }
 
+void CancelCaptureWithin(Window& window)
+{
+    for (Window* inside = g_capture; inside; inside = inside->Parent()) {
+        if (inside == &window) {
+            DropCapture();
+            return;
+        }
+    }
+}
+
 void MouseDown(Window& topLevel, int x, int y)
 {
+    DropCapture();  // a press whose release never came
     if (!TakesInput(topLevel))
         return;
     Window* target = HitTest(topLevel, x, y);
@@ -65,10 +85,13 @@ void MouseDown(Window& topLevel, int x, int y)
 
 void MouseUp(Window& topLevel, int x, int y)
 {
-    Window* target = g_capture;
-    g_capture = nullptr;
-    if (!target || &target->TopLevel() != &topLevel)
+    if (!g_capture)
         return;
+    if (&g_capture->TopLevel() != &topLevel) {
+        DropCapture();  // released over another window
+        return;
+    }
+    Window* target = std::exchange(g_capture, nullptr);
     Send(*target, WM_LBUTTONUP, 0, PointIn(*target, x, y));
 }
 

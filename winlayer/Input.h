@@ -1,7 +1,10 @@
 #pragma once
 // Input from a backend, delivered to a top-level window. Positions are in the
 // window's client coordinates. A window that is disabled (the owner of a
-// modal dialog) or hidden takes nothing.
+// modal dialog) or hidden takes nothing. A press captures the control it
+// reaches until the release; a capture that ends any other way (a release over
+// another window, a new press, the control disabled or hidden) tells the
+// control with WM_CAPTURECHANGED, and no click follows.
 
 #include "winlayer/Types.h"
 
@@ -23,6 +26,9 @@ Window* HitTest(Window& topLevel, int x, int y);
 
 // The window is going away: a press it captured ends without a release.
 void Forget(Window& window);
+// The window is being disabled or hidden: a press captured by it or by a
+// control inside it ends without a click (WM_CAPTURECHANGED).
+void CancelCaptureWithin(Window& window);
 
 }  // namespace Input
 

@@ -2,21 +2,14 @@
 
 #include <vector>
 
-#include "winlayer/Colours.h"
 #include "winlayer/DeviceContext.h"
 #include "winlayer/Window.h"
+#include "winlayer/graphics/ClassicColours.h"
 #include "winlayer/graphics/Painter.h"
 
 namespace winlayer {
 
 namespace {
-
-// A painter with its origin at the image's corner and its clip set to region.
-Painter ClippedPainter(Image& frame, const PixelRect& region)
-{
-    Painter regional = Painter(frame).ForChild(region);
-    return regional.ForChild({-region.left, -region.top, frame.Width() - region.left, frame.Height() - region.top});
-}
 
 void SendPaint(Window& window, const Painter& clientPainter)
 {
@@ -33,11 +26,11 @@ void PaintNonClient(const Window& window, Painter& painter)
     bool border = window.Style() & WS_BORDER;
     if (window.ExStyle() & WS_EX_DLGMODALFRAME) {
         painter.DrawEdge(outer, false);
-        painter.DrawFrame({outer.left + 2, outer.top + 2, outer.right - 2, outer.bottom - 2}, kButtonFace);
+        painter.DrawFrame({outer.left + 2, outer.top + 2, outer.right - 2, outer.bottom - 2}, classic::kFace);
         outer = {outer.left + 3, outer.top + 3, outer.right - 3, outer.bottom - 3};
     }
     if (border)
-        painter.DrawFrame(outer, kWindowText);
+        painter.DrawFrame(outer, classic::kText);
 }
 
 std::vector<Window*> PaintOrder(const Window& parent)
@@ -74,12 +67,12 @@ void PaintChildren(Window& parent, const Painter& parentClient)
 
 void Renderer::Paint(Window& topLevel, Image& frame, const PixelRect& region)
 {
-    Painter painter = ClippedPainter(frame, region);
+    Painter painter = Painter(frame).Clipped(region);
     if (topLevel.IsIconic()) {
         SendPaint(topLevel, painter);
         return;
     }
-    painter.FillRect(painter.Clip(), kButtonFace);  // the dialog's background erase
+    painter.FillRect(painter.Clip(), classic::kFace);  // the dialog's background erase
     SendPaint(topLevel, painter);
     PaintChildren(topLevel, painter);
 }

@@ -1,8 +1,8 @@
 #include "winlayer/StaticControl.h"
 
-#include "winlayer/Colours.h"
 #include "winlayer/Desktop.h"
 #include "winlayer/GdiObjects.h"
+#include "winlayer/graphics/ClassicColours.h"
 #include "winlayer/graphics/Painter.h"
 
 namespace winlayer {
@@ -55,7 +55,7 @@ LRESULT StaticControl::DefaultProcedure(UINT message, WPARAM wParam, LPARAM lPar
 void StaticControl::PaintDefault(Painter& painter)
 {
     PixelRect area = ClientRect();
-    painter.FillRect(area, kButtonFace);
+    painter.FillRect(area, classic::kFace);
     if (IsPicture()) {
         if (const GdiBitmap* bitmap = LiveBitmap(m_picture))
             painter.DrawImage(bitmap->image, 0, 0);
@@ -63,7 +63,7 @@ void StaticControl::PaintDefault(Painter& painter)
     }
     const GdiFont* font = LiveFont(Font());
     auto system = Font::System();
-    painter.DrawTextCentred(font ? *font->font : *system, area, Text(), IsEnabled() ? kWindowText : kGrayText);
+    painter.DrawTextCentred(font ? *font->font : *system, area, Text(), IsEnabled() ? classic::kText : classic::kGrayText);
 }
 
 }  // namespace winlayer

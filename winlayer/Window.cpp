@@ -1,6 +1,7 @@
 #include "winlayer/Window.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "winlayer/CWnd.h"
 #include "winlayer/DeviceContext.h"
@@ -55,7 +56,12 @@ Window::~Window()
 
 Window& Window::TopLevel()
 {
-    Window* window = this;
+    return const_cast<Window&>(std::as_const(*this).TopLevel());
+}
+
+const Window& Window::TopLevel() const
+{
+    const Window* window = this;
     while (window->m_parent)
         window = window->m_parent;
     return *window;
@@ -105,6 +111,8 @@ bool Window::SetVisible(bool visible)
     bool was = m_visible;
     if (was == visible)
         return was;
+    if (!visible)
+        Input::CancelCaptureWithin(*this);
     if (IsTopLevel()) {
         m_visible = visible;
         if (visible)
@@ -129,6 +137,8 @@ bool Window::SetEnabled(bool enabled)
     bool was = m_enabled;
     if (was == enabled)
         return was;
+    if (!enabled)
+        Input::CancelCaptureWithin(*this);
     m_enabled = enabled;
     Send(*this, WM_ENABLE, enabled ? TRUE : FALSE, 0);
     if (!enabled && !IsTopLevel()) {
@@ -189,11 +199,9 @@ PixelRect Window::RectOnScreen() const
 {
     if (IsTopLevel())
         return m_rect;
-    const Window* top = this;
-    while (top->m_parent)
-        top = top->m_parent;
-    FrameInsets insets = top->Insets();
-    return RectInTopLevel().Offset(top->m_rect.left + insets.left, top->m_rect.top + insets.top);
+    const Window& top = TopLevel();
+    FrameInsets insets = top.Insets();
+    return RectInTopLevel().Offset(top.m_rect.left + insets.left, top.m_rect.top + insets.top);
 }
 
 void Window::SetText(std::string text)
@@ -233,11 +241,9 @@ CWnd& Window::View()
 
 bool Window::HasFocus() const
 {
-    const Window* top = this;
-    while (top->m_parent)
-        top = top->m_parent;
-    auto* dialog = dynamic_cast<const DialogWindow*>(top);
-    return dialog && dialog->Focus() == this && Desktop::The().ActiveWindow() == top;
+    const Window& top = TopLevel();
+    auto* dialog = dynamic_cast<const DialogWindow*>(&top);
+    return dialog && dialog->Focus() == this && Desktop::The().ActiveWindow() == &top;
 }
 
 bool Window::IsTabStop() const

@@ -49,6 +49,7 @@ public:
     // Tree.
     Window* Parent() const { return m_parent; }
     Window& TopLevel();
+    const Window& TopLevel() const;
     const std::vector<std::unique_ptr<Window>>& Children() const { return m_children; }
     Window& AddChild(std::unique_ptr<Window> child);
     Window* ChildById(int id) const;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tests/graphics/BmpBuilder.h"
+#include "tests/support/BmpBuilder.h"
 #include "winlayer/graphics/Pictures.h"
 
 namespace winlayer {

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "tests/graphics/BmpBuilder.h"
+#include "tests/support/BmpBuilder.h"
 #include "winlayer/graphics/Pictures.h"
 #include "winlayer/graphics/Png.h"
 

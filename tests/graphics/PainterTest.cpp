@@ -41,6 +41,18 @@ TEST(PainterClipping, ChildOriginsAddUpAndClipsNarrow)
     EXPECT_EQ(InkBounds(image), (PixelRect{15, 15, 20, 20}));
 }
 
+TEST(PainterClipping, ClippedKeepsTheOriginAndOnlyNarrowsTheClip)
+{
+    Image image(30, 30, kPaper);
+    Painter child = Painter(image).ForChild({10, 10, 25, 25});
+    Painter clipped = child.Clipped({2, 3, 40, 8});  // reaches past the child on the right
+    EXPECT_EQ(clipped.Clip(), (PixelRect{2, 3, 15, 8}));
+    clipped.FillRect({0, 0, 1, 1}, kInk);  // the origin's pixel lies outside the clip
+    EXPECT_EQ(image.At(10, 10), kPaper);
+    clipped.FillRect({0, 0, 100, 100}, kInk);
+    EXPECT_EQ(InkBounds(image), (PixelRect{12, 13, 25, 18}));
+}
+
 TEST(PainterClipping, NothingLandsOutsideTheImage)
 {
     Image image(4, 4, kPaper);

@@ -2,14 +2,15 @@
 // flags and the help page, with their ids, styles, order and the pixel
 // rectangles that base units of 6 x 13 give them.
 
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "TemplateDialogs.h"
-#include "winlayer/Colours.h"
 #include "winlayer/DialogWindow.h"
 #include "winlayer/Input.h"
+#include "winlayer/graphics/ClassicColours.h"
 
 namespace templates {
 namespace {
@@ -76,12 +77,10 @@ TEST(HelpTemplateWindow, ButtonsHaveTheirStylesCaptionsAndPictureSizedRectangles
     });
 }
 
-TEST(HelpTemplateWindow, ThePageIsAPictureStaticSizedByItsPictureOrByTheTemplateWithoutIt)
+TEST(HelpTemplateWindow, ThePageIsAPictureStaticSizedByItsPicture)
 {
     winlayer::HeadlessBackend backend;
     HelpTemplateDialog dialog;
-    CBitmap probe;
-    bool inBundle = probe.LoadBitmap(553);
     RunShown(backend, dialog, [&] {
         Window* page = dialog.GetSafeHwnd()->ChildById(kPage);
         ASSERT_NE(page, nullptr);
@@ -90,9 +89,7 @@ TEST(HelpTemplateWindow, ThePageIsAPictureStaticSizedByItsPictureOrByTheTemplate
         EXPECT_EQ(page->ExStyle(), 0u);
         EXPECT_FALSE(page->IsTabStop());
         EXPECT_NE(dynamic_cast<CStatic*>(dialog.GetDlgItem(kPage)), nullptr);
-        // 680 x 605 with the page's picture; 15 x 13 units (22.5 x 21.125 pixels) without it.
-        EXPECT_EQ(page->Rect(), inBundle ? (PixelRect{0, 0, 680, 605}) : (PixelRect{0, 0, 23, 21}))
-            << (inBundle ? "picture 553 in the bundle" : "picture 553 not in the bundle");
+        EXPECT_EQ(page->Rect(), (PixelRect{0, 0, 680, 605}));  // picture 553, not the template's 15 x 13 units
     });
 }
 
@@ -121,14 +118,7 @@ TEST(HelpTemplateWindow, FocusStartsOnOkAndTabRunsByIdNeverToThePage)
     const std::vector<int> expected = {IDOK, 1102, 1103, 1104, 1105, 1106, 1107, 1108,
                                        1109, 1110, 1111, 1113, 1114, 1115, 1116, IDOK};
     std::vector<int> visited;
-    RunShown(backend, dialog, [&] {
-        winlayer::DialogWindow* window = dialog.GetSafeHwnd()->AsDialog();
-        visited.push_back(window->Focus() ? window->Focus()->Id() : 0);
-        for (std::size_t i = 1; i < expected.size(); ++i) {
-            backend.PressKey(VK_TAB);
-            visited.push_back(window->Focus() ? window->Focus()->Id() : 0);
-        }
-    });
+    RunShown(backend, dialog, [&] { visited = TabWalk(backend, dialog, expected.size() - 1); });
     EXPECT_EQ(visited, expected);
 }
 
@@ -149,11 +139,11 @@ TEST(HelpTemplateWindow, APageControlGivenNoPictureShowsTheFaceAndKeepsItsPlace)
         after = d.GetSafeHwnd()->ChildById(kPage)->Rect();
         shown = page->GetBitmap();
     };
-    winlayer::Rgb face{};
-    RunShown(backend, dialog, [&] { face = ScreenPixel(backend, dialog, 10, 40); });
+    std::optional<winlayer::Rgb> face;
+    RunShown(backend, dialog, [&] { face = backend.PresentedPixel(*dialog.GetSafeHwnd(), 10, 40); });
     EXPECT_EQ(shown, nullptr);
     EXPECT_EQ(after, before);
-    EXPECT_EQ(face, winlayer::kButtonFace);
+    EXPECT_EQ(face, winlayer::classic::kFace);
 }
 
 // The page lies under every button: a press on a flag or on OK reaches the

@@ -3,6 +3,7 @@
 // the button below it. In the compact layout the Calculating strip and Help
 // lie below background 1091 in creation order and must still show and click.
 
+#include <optional>
 #include <ostream>
 
 #include <gtest/gtest.h>
@@ -33,7 +34,7 @@ void PrintTo(const PaintCase& c, std::ostream* out) { *out << c.layout->name << 
 
 class LayoutPaintAndClick : public ::testing::TestWithParam<PaintCase> {
 protected:
-    // Stand-in pictures, since the program's own may not be drawn yet.
+    // Made-up pictures, each of one known colour, so that every control's pixels can be told apart.
     void GivePictures(MainTemplateDialog& dialog)
     {
         MakePicture(m_compactFelt, 240, 460, kCompactFelt);
@@ -68,10 +69,11 @@ TEST_P(LayoutPaintAndClick, ButtonsShowOverTheFeltAndTheHiddenBackgroundNowhere)
     dialog.onInit = [&](MainTemplateDialog& d) { GivePictures(d); };
     struct Seen {
         int id;
-        Rgb expected, actual;
+        Rgb expected;
+        std::optional<Rgb> actual;
     };
     std::vector<Seen> seen;
-    Rgb felt{};
+    std::optional<Rgb> felt;
     RunShown(backend, dialog, [&] {
         ApplyLayout(dialog, *c.before);
         ApplyLayout(dialog, *c.layout);
@@ -80,9 +82,9 @@ TEST_P(LayoutPaintAndClick, ButtonsShowOverTheFeltAndTheHiddenBackgroundNowhere)
         for (auto [id, colour] : {std::pair{kCalculating, kStripColour}, std::pair{kHelp, kHelpColour},
                                   std::pair{kNew, kNewColour}, std::pair{kCalculate, kCalculateColour}}) {
             CPoint centre = ClientCentre(dialog, id);
-            seen.push_back({id, colour, ScreenPixel(backend, dialog, centre.x, centre.y)});
+            seen.push_back({id, colour, backend.PresentedPixel(*dialog.GetSafeHwnd(), centre.x, centre.y)});
         }
-        felt = ScreenPixel(backend, dialog, c.feltOnly.x, c.feltOnly.y);
+        felt = backend.PresentedPixel(*dialog.GetSafeHwnd(), c.feltOnly.x, c.feltOnly.y);
     });
     for (const Seen& s : seen) {
         EXPECT_EQ(s.actual, s.expected) << "control " << s.id;

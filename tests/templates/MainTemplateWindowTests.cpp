@@ -227,41 +227,24 @@ TEST(MainTemplateWindow, TabVisitsTheEnabledVisibleButtonsInTemplateOrderFromCal
         expected.push_back(id);
     expected.insert(expected.end(), {kUndo, kNew, kMode, kHome, kCalculating, kHelp, kCalculate});
     std::vector<int> visited;
-    RunShown(backend, dialog, [&] {
-        winlayer::DialogWindow* window = dialog.GetSafeHwnd()->AsDialog();
-        visited.push_back(window->Focus() ? window->Focus()->Id() : 0);
-        for (std::size_t i = 1; i < expected.size(); ++i) {
-            backend.PressKey(VK_TAB);
-            visited.push_back(window->Focus() ? window->Focus()->Id() : 0);
-        }
-    });
+    RunShown(backend, dialog, [&] { visited = TabWalk(backend, dialog, expected.size() - 1); });
     EXPECT_EQ(visited, expected);
 }
 
-// The backgrounds' pictures may not be in the bundle yet: without one a
-// background keeps its template rectangle and the window still paints.
-TEST(MainTemplateWindow, BackgroundsTakeTheirPicturesSizesOrKeepTheTemplatesWithoutThem)
+TEST(MainTemplateWindow, BackgroundsTakeTheirPicturesSizes)
 {
-    struct Case {
-        int id, picture;
-        PixelRect withPicture, withoutPicture;
-    } cases[] = {
-        {kCompactBackground, 251, {0, 0, 240, 460}, FromUnits(0, 0, 181, 283)},
-        {kTableBackground, 426, {0, 0, 588, 433}, FromUnits(0, 0, 392, 266)},
-    };
     winlayer::HeadlessBackend backend;
     MainTemplateDialog dialog;
     bool painted = false;
+    PixelRect compact, table;
     RunShown(backend, dialog, [&] {
         painted = backend.Screen(*dialog.GetSafeHwnd()) != nullptr;
-        for (const Case& c : cases) {
-            CBitmap probe;
-            bool inBundle = probe.LoadBitmap(UINT(c.picture));
-            SCOPED_TRACE(std::to_string(c.picture) + (inBundle ? " in the bundle" : " not in the bundle"));
-            EXPECT_EQ(dialog.GetSafeHwnd()->ChildById(c.id)->Rect(), inBundle ? c.withPicture : c.withoutPicture);
-        }
+        compact = dialog.GetSafeHwnd()->ChildById(kCompactBackground)->Rect();
+        table = dialog.GetSafeHwnd()->ChildById(kTableBackground)->Rect();
     });
     EXPECT_TRUE(painted);
+    EXPECT_EQ(compact, (PixelRect{0, 0, 240, 460}));  // picture 251
+    EXPECT_EQ(table, (PixelRect{0, 0, 588, 433}));    // picture 426
 }
 
 TEST(MainTemplateWindow, ABackgroundTakesTheSizeOfAPictureSetOnItAndHandsBackThePreviousOne)

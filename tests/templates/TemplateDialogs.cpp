@@ -1,5 +1,6 @@
 #include "TemplateDialogs.h"
 
+#include "winlayer/DialogWindow.h"
 #include "winlayer/GdiObjects.h"
 
 namespace templates {
@@ -10,7 +11,7 @@ void MakePicture(CBitmap& bitmap, int width, int height, winlayer::Rgb colour)
     bitmap.Attach(winlayer::CreateBitmapObject(winlayer::Image(width, height, colour)));
 }
 
-void StandInButton::UsePicture(int width, int height, winlayer::Rgb colour)
+void KnownColourButton::UsePicture(int width, int height, winlayer::Rgb colour)
 {
     LoadBitmaps(0);  // drops all four pictures
     MakePicture(m_bitmap, width, height, colour);
@@ -63,12 +64,16 @@ std::vector<int> ChildIds(const CWnd& dialog)
     return ids;
 }
 
-winlayer::Rgb ScreenPixel(winlayer::HeadlessBackend& backend, const CWnd& dialog, int x, int y)
+std::vector<int> TabWalk(winlayer::HeadlessBackend& backend, const CWnd& dialog, std::size_t presses)
 {
-    const winlayer::Image* screen = backend.Screen(dialog.GetSafeHwnd()->TopLevel());
-    if (!screen || x < 0 || y < 0 || x >= screen->Width() || y >= screen->Height())
-        return {1, 2, 3};
-    return screen->At(x, y);
+    const winlayer::DialogWindow* window = dialog.GetSafeHwnd()->AsDialog();
+    auto focusId = [window] { return window->Focus() ? window->Focus()->Id() : 0; };
+    std::vector<int> visited{focusId()};
+    for (std::size_t i = 0; i < presses; ++i) {
+        backend.PressKey(VK_TAB);
+        visited.push_back(focusId());
+    }
+    return visited;
 }
 
 }  // namespace templates

@@ -30,9 +30,9 @@ inline constexpr int kCalculating = 1101;
 // A picture made in memory, one colour, owned by the CBitmap that holds it.
 void MakePicture(CBitmap& bitmap, int width, int height, winlayer::Rgb colour);
 
-// A bitmap button whose up picture can be a picture made in memory, for when
-// the program's own pictures are not in the bundle.
-class StandInButton : public CBitmapButton {
+// A bitmap button whose up picture can be one made in memory in a single known
+// colour, so that a test can tell which control a pixel shows.
+class KnownColourButton : public CBitmapButton {
 public:
     void UsePicture(int width, int height, winlayer::Rgb colour);
 };
@@ -41,7 +41,7 @@ class MainTemplateDialog : public CDialog {
 public:
     MainTemplateDialog() : CDialog(kMainTemplate) {}
 
-    StandInButton m_calculate, m_new, m_help, m_calculating;
+    KnownColourButton m_calculate, m_new, m_help, m_calculating;
     CStatic m_compactBackground, m_tableBackground;
 
     std::vector<int> clicks;
@@ -84,7 +84,8 @@ INT_PTR RunShown(winlayer::HeadlessBackend& backend, Dialog& dialog, std::functi
 
 // The ids of the dialog's controls in creation order.
 std::vector<int> ChildIds(const CWnd& dialog);
-// The pixel at (x, y) of the client area as last presented.
-winlayer::Rgb ScreenPixel(winlayer::HeadlessBackend& backend, const CWnd& dialog, int x, int y);
+// The id of the control with the focus (0 for none), then again after each of
+// `presses` presses of Tab.
+std::vector<int> TabWalk(winlayer::HeadlessBackend& backend, const CWnd& dialog, std::size_t presses);
 
 }  // namespace templates

@@ -12,6 +12,7 @@ public:
     bool ran = false;
     bool runCalled = false;
     INT_PTR modalResult = 0;
+    bool mainWndWasTheDialog = false;
     winlayer::HeadlessBackend* backend = nullptr;
 
     BOOL InitInstance() override
@@ -20,6 +21,7 @@ public:
         Enable3dControls();
         TestDialog dialog;
         m_pMainWnd = &dialog;
+        mainWndWasTheDialog = AfxGetMainWnd() == &dialog;
         backend->Queue([this] { backend->PressKey(VK_ESCAPE); });
         modalResult = dialog.DoModal();
         ran = true;
@@ -40,12 +42,14 @@ TEST(Application, InitInstanceReturningFalseEndsWithoutALoopOfItsOwn)
     app.backend = &backend;
     char name[] = "/usr/games/corvex";
     char* argv[] = {name, nullptr};
-    EXPECT_EQ(AfxWinMain(1, argv), 7);
+    EXPECT_EQ(WinMain(1, argv), 7);
     EXPECT_TRUE(app.ran);
     EXPECT_FALSE(app.runCalled);
     EXPECT_EQ(app.modalResult, IDCANCEL);
     EXPECT_EQ(app.m_pMainWnd, nullptr);
     EXPECT_EQ(AfxGetApp(), &app);
+    EXPECT_TRUE(app.mainWndWasTheDialog);
+    EXPECT_EQ(AfxGetMainWnd(), nullptr);
 }
 
 TEST(Application, MessageBoxesAreModalTitledWithTheProgramNameAndAnsweredOk)
@@ -56,24 +60,24 @@ TEST(Application, MessageBoxesAreModalTitledWithTheProgramNameAndAnsweredOk)
     } cases[] = {
         {"C:\\GAMES\\CORVEX.EXE", "CORVEX"},
         {"/usr/bin/corvex", "corvex"},
-        {"./odds.calc.bin", "odds.calc"},
+        {"./corvex.test.bin", "corvex.test"},  // only the last extension goes
     };
     for (const Case& c : cases) {
-        Session session;
-        session.app.SetProgramPath(c.programPath);
+        AppUnderTest app;
+        app.winApp.SetProgramPath(c.programPath);
         TestDialog dialog;
-        session.app.m_pMainWnd = &dialog;
+        app.winApp.m_pMainWnd = &dialog;
         int result = 0;
         dialog.onClick = [&](TestDialog&, int) { result = AfxMessageBox("Please select cards first.", MB_OK); };
         bool enabledAfter = false;
-        session.backend.Queue([&] {
-            session.backend.Click(fixture::kButtonA);
+        app.backend.Queue([&] {
+            app.backend.Click(fixture::kButtonA);
             enabledAfter = dialog.IsWindowEnabled();
-            session.backend.PressKey(VK_ESCAPE);
+            app.backend.PressKey(VK_ESCAPE);
         });
         dialog.DoModal();
-        ASSERT_EQ(session.backend.MessageBoxes().size(), 1u);
-        const auto& box = session.backend.MessageBoxes()[0];
+        ASSERT_EQ(app.backend.MessageBoxes().size(), 1u);
+        const auto& box = app.backend.MessageBoxes()[0];
         EXPECT_EQ(box.title, c.title);
         EXPECT_EQ(box.text, "Please select cards first.");
         EXPECT_EQ(box.type, MB_OK);

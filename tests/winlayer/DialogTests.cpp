@@ -54,9 +54,9 @@ TEST(DialogTemplate, ControlsAreCreatedInTemplateOrderWithPixelRectangles)
 
 TEST(Modal, MissingTemplateGivesMinusOneAndLeavesTheOwnerEnabled)
 {
-    Session session;
+    AppUnderTest app;
     TestDialog main;
-    session.app.m_pMainWnd = &main;
+    app.winApp.m_pMainWnd = &main;
     INT_PTR nested = 0;
     bool mainEnabledAfter = false;
     main.onClick = [&](TestDialog&, int) {
@@ -64,9 +64,9 @@ TEST(Modal, MissingTemplateGivesMinusOneAndLeavesTheOwnerEnabled)
         nested = missing.DoModal();
         mainEnabledAfter = main.IsWindowEnabled();
     };
-    session.backend.Queue([&] {
-        session.backend.Click(fixture::kButtonA);
-        session.backend.PressKey(VK_ESCAPE);
+    app.backend.Queue([&] {
+        app.backend.Click(fixture::kButtonA);
+        app.backend.PressKey(VK_ESCAPE);
     });
     main.DoModal();
     EXPECT_EQ(nested, -1);
@@ -75,15 +75,15 @@ TEST(Modal, MissingTemplateGivesMinusOneAndLeavesTheOwnerEnabled)
 
 TEST(Modal, InitialisationRunsBeforeTheDialogIsShownAndFocusGoesToTheFirstTabStop)
 {
-    Session session;
+    AppUnderTest app;
     TestDialog dialog;
     bool shownAfter = false;
     int focused = 0;
-    session.backend.Queue([&] {
+    app.backend.Queue([&] {
         shownAfter = dialog.IsWindowVisible();
         HWND focus = dialog.GetSafeHwnd()->AsDialog()->Focus();
         focused = focus ? focus->Id() : -1;
-        session.backend.PressKey(VK_ESCAPE);
+        app.backend.PressKey(VK_ESCAPE);
     });
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
     EXPECT_FALSE(dialog.visibleDuringInit);
@@ -93,9 +93,9 @@ TEST(Modal, InitialisationRunsBeforeTheDialogIsShownAndFocusGoesToTheFirstTabSto
 
 TEST(Modal, NestedDialogDisablesItsOwnerIsCentredOverItAndHandsBackTheInput)
 {
-    Session session;
+    AppUnderTest app;
     TestDialog main;
-    session.app.m_pMainWnd = &main;
+    app.winApp.m_pMainWnd = &main;
     bool ownerEnabledInside = true;
     CRect mainRect, nestedRect;
     INT_PTR nestedResult = 0;
@@ -104,21 +104,21 @@ TEST(Modal, NestedDialogDisablesItsOwnerIsCentredOverItAndHandsBackTheInput)
         if (id != fixture::kButtonA)
             return;
         TestDialog nested(fixture::kNestedDialog);
-        session.backend.Queue([&] {
+        app.backend.Queue([&] {
             ownerEnabledInside = main.IsWindowEnabled();
             main.GetWindowRect(&mainRect);
             nested.GetWindowRect(&nestedRect);
-            session.backend.Click(fixture::kNestedButton);
-            session.backend.PressKey(VK_RETURN);
+            app.backend.Click(fixture::kNestedButton);
+            app.backend.PressKey(VK_RETURN);
         });
         nestedResult = nested.DoModal();
         EXPECT_EQ(nested.clicks, std::vector<int>{fixture::kNestedButton});
     };
-    session.backend.Queue([&] {
-        session.backend.Click(fixture::kButtonA);
+    app.backend.Queue([&] {
+        app.backend.Click(fixture::kButtonA);
         // Back in the main window's loop: it takes input again.
-        session.backend.Click(fixture::kButtonB);
-        session.backend.PressKey(VK_ESCAPE);
+        app.backend.Click(fixture::kButtonB);
+        app.backend.PressKey(VK_ESCAPE);
     });
     EXPECT_EQ(main.DoModal(), IDCANCEL);
     EXPECT_EQ(nestedResult, IDOK);
@@ -127,6 +127,51 @@ TEST(Modal, NestedDialogDisablesItsOwnerIsCentredOverItAndHandsBackTheInput)
     // Nested: 150 x 98 client, 160 x 127 outer; centred on (300, 230).
     EXPECT_EQ(CRect(mainRect), CRect(100, 80, 500, 380));
     EXPECT_EQ(CRect(nestedRect), CRect(220, 167, 380, 294));
+}
+
+TEST(Modal, ADialogOpenedFromAModalDialogIsOwnedByItAndDisablesIt)
+{
+    AppUnderTest app;
+    TestDialog main;
+    app.winApp.m_pMainWnd = &main;
+    TestDialog first(fixture::kNestedDialog);
+    bool mainEnabled = true, firstEnabled = true, firstEnabledAfter = false, mainEnabledAfter = true;
+    HWND secondOwner = nullptr, firstWindow = nullptr;
+    CRect firstRect, secondRect;
+    first.onClick = [&](TestDialog&, int) {
+        TestDialog second(fixture::kNestedDialog);
+        app.backend.Queue([&] {
+            mainEnabled = main.IsWindowEnabled();
+            firstEnabled = first.IsWindowEnabled();
+            secondOwner = second.GetSafeHwnd()->Owner();
+            firstWindow = first.GetSafeHwnd();
+            first.GetWindowRect(&firstRect);
+            second.GetWindowRect(&secondRect);
+            app.backend.PressKey(VK_ESCAPE);
+        });
+        second.DoModal();
+        firstEnabledAfter = first.IsWindowEnabled();
+        mainEnabledAfter = main.IsWindowEnabled();
+    };
+    main.onClick = [&](TestDialog&, int) {
+        app.backend.Queue([&] {
+            app.backend.Click(fixture::kNestedButton);
+            app.backend.PressKey(VK_ESCAPE);
+        });
+        first.DoModal();
+    };
+    app.backend.Queue([&] {
+        app.backend.Click(fixture::kButtonA);
+        app.backend.PressKey(VK_ESCAPE);
+    });
+    main.DoModal();
+    EXPECT_FALSE(mainEnabled);
+    EXPECT_FALSE(firstEnabled);
+    ASSERT_NE(firstWindow, nullptr);
+    EXPECT_EQ(secondOwner, firstWindow);
+    EXPECT_EQ(CRect(secondRect), CRect(firstRect));  // centred over the first, of the same size
+    EXPECT_TRUE(firstEnabledAfter);
+    EXPECT_FALSE(mainEnabledAfter);  // the first dialog still runs
 }
 
 TEST(Modal, OwnedDialogIsKeptInsideTheWorkArea)
@@ -164,31 +209,74 @@ TEST(Modal, OwnedDialogIsKeptInsideTheWorkArea)
 
 TEST(Modal, MainDialogHasNoOwnerAndOpensWhereItsTemplateSays)
 {
-    Session session;
+    AppUnderTest app;
     TestDialog main;
-    session.app.m_pMainWnd = &main;
+    app.winApp.m_pMainWnd = &main;
     CRect rect;
-    session.backend.Queue([&] {
+    app.backend.Queue([&] {
         main.GetWindowRect(&rect);
-        session.backend.PressKey(VK_ESCAPE);
+        app.backend.PressKey(VK_ESCAPE);
     });
     main.DoModal();
     EXPECT_EQ(CRect(rect), CRect(0, 0, 310, 273));
 }
 
+TEST(Modal, DestroyingADialogsWindowEndsItsRunAndEnablesTheOwnerAgain)
+{
+    AppUnderTest app;
+    TestDialog main;
+    app.winApp.m_pMainWnd = &main;
+    INT_PTR nestedResult = 0;
+    bool ownerEnabledInside = true, ownerEnabledAfter = false;
+    HWND nestedWindowAfter = reinterpret_cast<HWND>(1);
+    main.onClick = [&](TestDialog&, int) {
+        TestDialog nested(fixture::kNestedDialog);
+        app.backend.Queue([&] {
+            ownerEnabledInside = main.IsWindowEnabled();
+            nested.DestroyWindow();
+        });
+        nestedResult = nested.DoModal();
+        nestedWindowAfter = nested.GetSafeHwnd();
+        ownerEnabledAfter = main.IsWindowEnabled();
+    };
+    app.backend.Queue([&] {
+        app.backend.Click(fixture::kButtonA);
+        app.backend.Click(fixture::kButtonB);  // the main window takes input again
+        app.backend.PressKey(VK_ESCAPE);
+    });
+    EXPECT_EQ(main.DoModal(), IDCANCEL);
+    EXPECT_EQ(nestedResult, -1);
+    EXPECT_EQ(nestedWindowAfter, nullptr);
+    EXPECT_FALSE(ownerEnabledInside);
+    EXPECT_TRUE(ownerEnabledAfter);
+    EXPECT_EQ(main.clicks, (std::vector<int>{fixture::kButtonA, fixture::kButtonB}));
+}
+
+TEST(Modal, DestroyingTheWindowAfterEndDialogKeepsTheResult)
+{
+    AppUnderTest app;
+    TestDialog dialog;
+    app.backend.Queue([&] {
+        dialog.EndDialog(IDOK);
+        dialog.DestroyWindow();
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(dialog.GetSafeHwnd(), nullptr);
+}
+
 TEST(Modal, MainWindowPointerIsClearedWhenItsWindowIsDestroyed)
 {
-    Session session;
+    AppUnderTest app;
     TestDialog main;
-    session.app.m_pMainWnd = &main;
+    app.winApp.m_pMainWnd = &main;
     CWnd* duringRun = nullptr;
-    session.backend.Queue([&] {
-        duringRun = session.app.m_pMainWnd;
-        session.backend.PressKey(VK_ESCAPE);
+    app.backend.Queue([&] {
+        duringRun = app.winApp.m_pMainWnd;
+        app.backend.PressKey(VK_ESCAPE);
     });
     main.DoModal();
     EXPECT_EQ(duringRun, &main);
-    EXPECT_EQ(session.app.m_pMainWnd, nullptr);
+    EXPECT_EQ(app.winApp.m_pMainWnd, nullptr);
     EXPECT_EQ(main.GetSafeHwnd(), nullptr);
 }
 
@@ -208,10 +296,10 @@ TEST(Modal, EndingKeysAndCommands)
         {"Enter swallowed, then Esc", [](auto& b) { b.PressKey(VK_RETURN); b.PressKey(VK_ESCAPE); }, true, IDCANCEL, 1},
     };
     for (const Case& c : cases) {
-        Session session;
+        AppUnderTest app;
         TestDialog dialog;
         dialog.swallowOk = c.swallowOk;
-        session.backend.Queue([&] { c.act(session.backend); });
+        app.backend.Queue([&] { c.act(app.backend); });
         EXPECT_EQ(dialog.DoModal(), c.result) << c.what;
         EXPECT_EQ(dialog.okCalls, c.okCalls) << c.what;
     }
@@ -219,11 +307,11 @@ TEST(Modal, EndingKeysAndCommands)
 
 TEST(Modal, OkSavesTheControlsIntoTheMembersBeforeEnding)
 {
-    Session session;
+    AppUnderTest app;
     TestDialog dialog;
-    session.backend.Queue([&] {
+    app.backend.Queue([&] {
         dialog.GetDlgItem(fixture::kLabel)->SetWindowText("typed");
-        session.backend.PressKey(VK_RETURN);
+        app.backend.PressKey(VK_RETURN);
     });
     EXPECT_EQ(dialog.DoModal(), IDOK);
     EXPECT_EQ(dialog.m_labelText, "typed");
@@ -231,7 +319,7 @@ TEST(Modal, OkSavesTheControlsIntoTheMembersBeforeEnding)
 
 TEST(Modal, ALoopWithoutQueuedInputThrowsAndCleansUp)
 {
-    Session session;
+    AppUnderTest app;
     TestDialog dialog;
     EXPECT_THROW(dialog.DoModal(), winlayer::HeadlessBackend::InputExhausted);
     EXPECT_EQ(dialog.GetSafeHwnd(), nullptr);
@@ -240,7 +328,7 @@ TEST(Modal, ALoopWithoutQueuedInputThrowsAndCleansUp)
 
 TEST(Frame, OuterSizeIsSetWithTheTopLeftKeptAndReadBack)
 {
-    Session session;
+    AppUnderTest app;
     TestDialog dialog;
     CRect table, compact, client;
     dialog.onInit = [&](TestDialog& d) {
@@ -253,7 +341,7 @@ TEST(Frame, OuterSizeIsSetWithTheTopLeftKeptAndReadBack)
         d.MoveWindow(CRect(rect.left, rect.top, rect.left + 240, rect.top + 480));
         d.GetWindowRect(&compact);
     };
-    session.backend.Queue([&] { session.backend.PressKey(VK_ESCAPE); });
+    app.backend.Queue([&] { app.backend.PressKey(VK_ESCAPE); });
     dialog.DoModal();
     EXPECT_EQ(table, CRect(0, 0, 595, 455));
     EXPECT_EQ(client, CRect(0, 0, 585, 426));
@@ -262,7 +350,7 @@ TEST(Frame, OuterSizeIsSetWithTheTopLeftKeptAndReadBack)
 
 TEST(Frame, ControlRectanglesOnTheScreenAreOffsetByTheFrame)
 {
-    Session session;
+    AppUnderTest app;
     TestDialog dialog;
     CRect button;
     dialog.onInit = [&](TestDialog& d) {
@@ -270,7 +358,7 @@ TEST(Frame, ControlRectanglesOnTheScreenAreOffsetByTheFrame)
         d.m_a.MoveWindow(7, 9, 20, 10);
         d.m_a.GetWindowRect(&button);
     };
-    session.backend.Queue([&] { session.backend.PressKey(VK_ESCAPE); });
+    app.backend.Queue([&] { app.backend.PressKey(VK_ESCAPE); });
     dialog.DoModal();
     EXPECT_EQ(button, CRect(50 + 5 + 7, 60 + 24 + 9, 50 + 5 + 27, 60 + 24 + 19));
 }

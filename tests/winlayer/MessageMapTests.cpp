@@ -65,14 +65,14 @@ TEST(MessageMap, UnmappedCommandIsNotHandled)
 
 TEST(MessageMap, DialogRoutesUnhandledCommandsToTheApplication)
 {
-    Session session;
+    AppUnderTest app;
     TestDialog dialog;
-    session.backend.Queue([&] {
-        session.backend.PressKey(VK_F1);
-        session.backend.PressKey(VK_ESCAPE);
+    app.backend.Queue([&] {
+        app.backend.PressKey(VK_F1);
+        app.backend.PressKey(VK_ESCAPE);
     });
     dialog.DoModal();
-    EXPECT_EQ(session.app.helpCommands, 1);
+    EXPECT_EQ(app.winApp.helpCommands, 1);
 }
 
 // As the program's application maps it: F1's command to the library's handler.

@@ -1,7 +1,14 @@
+#include <algorithm>
+#include <functional>
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include "TestDialogs.h"
+#include "winlayer/ButtonControl.h"
 #include "winlayer/Desktop.h"
+#include "winlayer/DialogWindow.h"
+#include "winlayer/Input.h"
 #include "winlayer/graphics/Png.h"
 
 namespace {
@@ -17,63 +24,105 @@ void LoadAllFour(CBitmapButton& button)
 }
 
 // The pixel 3 pixels in from a control's top-left corner, where its picture lies.
-Rgb PictureOf(Session& session, const TestDialog& dialog, int id)
+std::optional<Rgb> PictureOf(AppUnderTest& app, const TestDialog& dialog, int id)
 {
     winlayer::PixelRect rect = ControlRect(dialog, id);
-    return ScreenPixel(session.backend, dialog, rect.left + 3, rect.top + 3);
+    return app.backend.PresentedPixel(*dialog.GetSafeHwnd(), rect.left + 3, rect.top + 3);
 }
 
-TEST(BitmapButton, DrawsSelectedThenFocusThenDisabledThenUp)
+// Loaded before the button has a window (A) and during initialisation (C).
+TEST(BitmapButton, DrawsSelectedThenFocusThenDisabledThenUpAndAMissingPictureFallsBackToUp)
 {
-    Session session;
-    TestDialog dialog;
-    LoadAllFour(dialog.m_a);  // before the button has a window
-    dialog.onInit = [](TestDialog& d) { LoadAllFour(d.m_c); };
-    Rgb idle{}, focused{}, pressed{}, disabled{};
-    session.backend.Queue([&] {
-        idle = PictureOf(session, dialog, kButtonA);
-        session.backend.PressKey(VK_TAB);
-        focused = PictureOf(session, dialog, kButtonA);
-        session.backend.Press(kButtonA);
-        pressed = PictureOf(session, dialog, kButtonA);
-        session.backend.Release(kButtonA);
-        disabled = PictureOf(session, dialog, kButtonC);
-        session.backend.PressKey(VK_ESCAPE);
-    });
-    dialog.DoModal();
-    EXPECT_EQ(idle, fixture::kUp);
-    EXPECT_EQ(focused, fixture::kFocus);
-    EXPECT_EQ(pressed, fixture::kSelected);
-    EXPECT_EQ(disabled, fixture::kDisabled);
-}
-
-TEST(BitmapButton, AStateWithoutAPictureShowsTheUpPicture)
-{
-    Session session;
-    TestDialog dialog;
-    dialog.onInit = [](TestDialog& d) {
-        d.m_a.LoadBitmaps(fixture::kUpPicture);
-        d.m_c.LoadBitmaps(fixture::kUpPicture);
+    struct Case {
+        const char* pictures;
+        void (*load)(CBitmapButton&);
+        Rgb idle, focused, pressed, disabled;
+    } cases[] = {
+        {"all four", LoadAllFour, fixture::kUp, fixture::kFocus, fixture::kSelected, fixture::kDisabled},
+        {"only up", [](CBitmapButton& b) { b.LoadBitmaps(fixture::kUpPicture); }, fixture::kUp, fixture::kUp,
+         fixture::kUp, fixture::kUp},
     };
-    Rgb focused{}, pressed{}, disabled{};
-    session.backend.Queue([&] {
-        session.backend.PressKey(VK_TAB);
-        focused = PictureOf(session, dialog, kButtonA);
-        session.backend.Press(kButtonA);
-        pressed = PictureOf(session, dialog, kButtonA);
-        session.backend.Release(kButtonA);
-        disabled = PictureOf(session, dialog, kButtonC);
-        session.backend.PressKey(VK_ESCAPE);
-    });
-    dialog.DoModal();
-    EXPECT_EQ(focused, fixture::kUp);
-    EXPECT_EQ(pressed, fixture::kUp);
-    EXPECT_EQ(disabled, fixture::kUp);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pictures);
+        AppUnderTest app;
+        TestDialog dialog;
+        c.load(dialog.m_a);
+        dialog.onInit = [&](TestDialog& d) { c.load(d.m_c); };
+        std::optional<Rgb> idle, focused, pressed, disabled;
+        app.backend.Queue([&] {
+            idle = PictureOf(app, dialog, kButtonA);
+            app.backend.PressKey(VK_TAB);
+            focused = PictureOf(app, dialog, kButtonA);
+            app.backend.Press(kButtonA);
+            pressed = PictureOf(app, dialog, kButtonA);
+            app.backend.Release(kButtonA);
+            disabled = PictureOf(app, dialog, kButtonC);
+            app.backend.PressKey(VK_ESCAPE);
+        });
+        dialog.DoModal();
+        EXPECT_EQ(idle, c.idle);
+        EXPECT_EQ(focused, c.focused);
+        EXPECT_EQ(pressed, c.pressed);
+        EXPECT_EQ(disabled, c.disabled);
+    }
+}
+
+// However a press ends short of a release over the button, the button comes
+// up without a click and shows the picture of its new state.
+TEST(BitmapButton, APressEndedWithoutAReleaseLeavesTheButtonUpAndUnclicked)
+{
+    struct Case {
+        const char* ending;
+        std::function<void(AppUnderTest&, TestDialog&)> end;
+        Rgb shown;
+    } cases[] = {
+        {"disabled", [](AppUnderTest&, TestDialog& d) { d.m_a.EnableWindow(FALSE); }, fixture::kDisabled},
+        {"hidden and shown again",
+         [](AppUnderTest&, TestDialog& d) {
+             d.m_a.ShowWindow(SW_HIDE);
+             d.m_a.ShowWindow(SW_SHOW);
+         },
+         fixture::kUp},
+        {"released over another window",
+         [](AppUnderTest&, TestDialog&) {
+             winlayer::DialogWindow other(0, WS_POPUP | WS_VISIBLE, 0, {0, 0, 100, 100}, "Other");
+             winlayer::Input::MouseUp(other, 10, 10);
+         },
+         fixture::kFocus},
+        {"a new press on another button", [](AppUnderTest& a, TestDialog&) { a.backend.Press(kButtonB); },
+         fixture::kUp},
+        {"the dialog disabled", [](AppUnderTest&, TestDialog& d) { d.EnableWindow(FALSE); }, fixture::kFocus},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ending);
+        AppUnderTest app;
+        TestDialog dialog;
+        dialog.onInit = [](TestDialog& d) { LoadAllFour(d.m_a); };
+        std::optional<Rgb> pressed, shown;
+        bool stillPressed = true;
+        app.backend.Queue([&] {
+            app.backend.Press(kButtonA);
+            pressed = PictureOf(app, dialog, kButtonA);
+            c.end(app, dialog);
+            dialog.EnableWindow(TRUE);
+            auto* button = static_cast<winlayer::ButtonControl*>(dialog.GetSafeHwnd()->ChildById(kButtonA));
+            stillPressed = button->IsBeingPressed();
+            shown = PictureOf(app, dialog, kButtonA);
+            winlayer::PixelRect a = ControlRect(dialog, kButtonA);
+            winlayer::Input::MouseUp(*dialog.GetSafeHwnd(), a.left + 3, a.top + 3);  // a late release over it
+            app.backend.PressKey(VK_ESCAPE);
+        });
+        dialog.DoModal();
+        EXPECT_EQ(pressed, fixture::kSelected);
+        EXPECT_FALSE(stillPressed);
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_TRUE(dialog.clicks.empty());
+    }
 }
 
 TEST(BitmapButton, EachLoadReplacesAllFourPictures)
 {
-    Session session;
+    AppUnderTest app;
     CBitmapButton button;
     LoadAllFour(button);
     EXPECT_TRUE(button.LoadBitmaps(fixture::kLargePicture));
@@ -86,21 +135,21 @@ TEST(BitmapButton, EachLoadReplacesAllFourPictures)
 
 TEST(BitmapButton, PictureIsUnscaledFromTheTopLeftAndCutAtTheEdges)
 {
-    Session session;
+    AppUnderTest app;
     TestDialog dialog;
     dialog.onInit = [](TestDialog& d) {
         d.m_a.LoadBitmaps(fixture::kUpPicture);     // 20 x 15 in a 30 x 26 button
         d.m_b.LoadBitmaps(fixture::kLargePicture);  // 50 x 40 in a 30 x 26 button
     };
-    Rgb insidePicture{}, besidePicture{}, largeCorner{}, beyondLarge{};
-    session.backend.Queue([&] {
+    std::optional<Rgb> insidePicture, besidePicture, largeCorner, beyondLarge;
+    app.backend.Queue([&] {
         winlayer::PixelRect a = ControlRect(dialog, kButtonA);
-        insidePicture = ScreenPixel(session.backend, dialog, a.left + 19, a.top + 14);
-        besidePicture = ScreenPixel(session.backend, dialog, a.left + 25, a.top + 20);
+        insidePicture = app.backend.PresentedPixel(*dialog.GetSafeHwnd(), a.left + 19, a.top + 14);
+        besidePicture = app.backend.PresentedPixel(*dialog.GetSafeHwnd(), a.left + 25, a.top + 20);
         winlayer::PixelRect b = ControlRect(dialog, kButtonB);
-        largeCorner = ScreenPixel(session.backend, dialog, b.right - 1, b.bottom - 1);
-        beyondLarge = ScreenPixel(session.backend, dialog, b.right, b.bottom);
-        session.backend.PressKey(VK_ESCAPE);
+        largeCorner = app.backend.PresentedPixel(*dialog.GetSafeHwnd(), b.right - 1, b.bottom - 1);
+        beyondLarge = app.backend.PresentedPixel(*dialog.GetSafeHwnd(), b.right, b.bottom);
+        app.backend.PressKey(VK_ESCAPE);
     });
     dialog.DoModal();
     EXPECT_EQ(insidePicture, fixture::kUp);
@@ -111,18 +160,18 @@ TEST(BitmapButton, PictureIsUnscaledFromTheTopLeftAndCutAtTheEdges)
 
 TEST(Painting, TransparentControlsArePaintedOverTheBackgroundWhateverTheirZOrder)
 {
-    Session session;
+    AppUnderTest app;
     TestDialog dialog;
     dialog.onInit = [](TestDialog& d) {
         d.m_under.LoadBitmaps(fixture::kUpPicture);
         // A control without WS_EX_TRANSPARENT below the background stays beneath it.
         d.GetDlgItem(fixture::kPushButton)->MoveWindow(40, 90, 40, 20);
     };
-    Rgb under{}, push{};
-    session.backend.Queue([&] {
-        under = PictureOf(session, dialog, fixture::kButtonUnder);
-        push = PictureOf(session, dialog, fixture::kPushButton);
-        session.backend.PressKey(VK_ESCAPE);
+    std::optional<Rgb> under, push;
+    app.backend.Queue([&] {
+        under = PictureOf(app, dialog, fixture::kButtonUnder);
+        push = PictureOf(app, dialog, fixture::kPushButton);
+        app.backend.PressKey(VK_ESCAPE);
     });
     dialog.DoModal();
     EXPECT_EQ(under, fixture::kUp);
@@ -131,60 +180,117 @@ TEST(Painting, TransparentControlsArePaintedOverTheBackgroundWhateverTheirZOrder
 
 TEST(Painting, AStateChangeReachesTheScreenBeforeTheHandlerGoesOn)
 {
-    Session session;
+    AppUnderTest app;
     TestDialog dialog;
     dialog.onInit = [](TestDialog& d) {
         LoadAllFour(d.m_a);
         LoadAllFour(d.m_b);
     };
-    Rgb disabledDuringHandler{}, hiddenDuringHandler{};
+    std::optional<Rgb> disabledDuringHandler, hiddenDuringHandler;
     dialog.onClick = [&](TestDialog& d, int) {
         d.m_b.EnableWindow(FALSE);
-        disabledDuringHandler = PictureOf(session, d, kButtonB);
+        disabledDuringHandler = PictureOf(app, d, kButtonB);
         d.m_a.ShowWindow(SW_HIDE);
-        hiddenDuringHandler = PictureOf(session, d, kButtonA);
+        hiddenDuringHandler = PictureOf(app, d, kButtonA);
     };
-    session.backend.Queue([&] {
-        session.backend.Click(kButtonA);
-        session.backend.PressKey(VK_ESCAPE);
+    app.backend.Queue([&] {
+        app.backend.Click(kButtonA);
+        app.backend.PressKey(VK_ESCAPE);
     });
     dialog.DoModal();
     EXPECT_EQ(disabledDuringHandler, fixture::kDisabled);
     EXPECT_EQ(hiddenDuringHandler, fixture::kFelt);
 }
 
+// Changes of state repaint at once, also those a paint handler makes; that
+// paint must not start inside the one under way, which still draws the rest.
+TEST(Painting, APaintHandlerChangingStateIsNotReenteredAndItsChangeIsShown)
+{
+    AppUnderTest app;
+    TestDialog dialog;
+    dialog.onInit = [](TestDialog& d) { LoadAllFour(d.m_b); };
+    int depth = 0, deepest = 0, paints = 0;
+    dialog.onPaint = [&](TestDialog& d) {
+        ++paints;
+        deepest = std::max(deepest, ++depth);
+        d.m_b.EnableWindow(FALSE);
+        // A new text on every paint: the paint must still come to an end.
+        CString text;
+        text.Format("%d", paints);
+        d.GetDlgItem(fixture::kPushButton)->SetWindowText(text);
+        --depth;
+    };
+    std::optional<Rgb> disabled;
+    int paintsBeforeFlush = 0, paintsInFlush = 0;
+    app.backend.Queue([&] {
+        disabled = PictureOf(app, dialog, kButtonB);
+        paintsBeforeFlush = paints;
+        dialog.UpdateWindow();
+        paintsInFlush = paints - paintsBeforeFlush;
+        app.backend.PressKey(VK_ESCAPE);
+    });
+    dialog.DoModal();
+    EXPECT_EQ(deepest, 1);
+    EXPECT_EQ(disabled, fixture::kDisabled);
+    EXPECT_GE(paintsInFlush, 1);
+    EXPECT_LE(paintsInFlush, 2);
+}
+
 TEST(Painting, ADisabledFocusedButtonShowsItsDisabledPicture)
 {
-    Session session;
+    AppUnderTest app;
     TestDialog dialog;
     dialog.onInit = [](TestDialog& d) { LoadAllFour(d.m_a); };
-    Rgb shown{};
-    session.backend.Queue([&] {
-        session.backend.Click(kButtonA);  // takes the focus
+    std::optional<Rgb> shown;
+    app.backend.Queue([&] {
+        app.backend.Click(kButtonA);  // takes the focus
         dialog.m_a.EnableWindow(FALSE);
-        shown = PictureOf(session, dialog, kButtonA);
-        session.backend.PressKey(VK_ESCAPE);
+        shown = PictureOf(app, dialog, kButtonA);
+        app.backend.PressKey(VK_ESCAPE);
     });
     dialog.DoModal();
     EXPECT_EQ(shown, fixture::kDisabled);
 }
 
+TEST(Painting, PresentedPixelsExistOnlyInsideAShownWindow)
+{
+    AppUnderTest app;
+    TestDialog dialog;
+    std::optional<Rgb> beforeShown, corner, pastRight, pastBottom, left;
+    dialog.onInit = [&](TestDialog& d) { beforeShown = app.backend.PresentedPixel(*d.GetSafeHwnd(), 0, 0); };
+    app.backend.Queue([&] {
+        const winlayer::Window& window = *dialog.GetSafeHwnd();
+        winlayer::PixelRect client = window.ClientRect();
+        corner = app.backend.PresentedPixel(window, client.right - 1, client.bottom - 1);
+        pastRight = app.backend.PresentedPixel(window, client.right, 0);
+        pastBottom = app.backend.PresentedPixel(window, 0, client.bottom);
+        left = app.backend.PresentedPixel(window, -1, 0);
+        app.backend.PressKey(VK_ESCAPE);
+    });
+    dialog.DoModal();
+    EXPECT_FALSE(beforeShown.has_value());
+    EXPECT_TRUE(corner.has_value());
+    EXPECT_FALSE(pastRight.has_value());
+    EXPECT_FALSE(pastBottom.has_value());
+    EXPECT_FALSE(left.has_value());
+}
+
 TEST(Painting, ScreenshotIsSavedAsPng)
 {
-    Session session;
+    AppUnderTest app;
     TestDialog dialog;
     bool saved = false;
     std::optional<winlayer::Image> loaded;
     const winlayer::Image* screen = nullptr;
     winlayer::Image copy;
     std::string path = ::testing::TempDir() + "winlayer_screenshot.png";
-    session.backend.Queue([&] {
-        saved = session.backend.SaveScreenshot(*dialog.GetSafeHwnd(), path);
+    app.backend.Queue([&] {
+        saved = app.backend.SaveScreenshot(*dialog.GetSafeHwnd(), path);
         loaded = winlayer::LoadPng(path);
-        screen = session.backend.Screen(*dialog.GetSafeHwnd());
+        screen = app.backend.Screen(*dialog.GetSafeHwnd());
         if (screen)
             copy = *screen;
-        session.backend.PressKey(VK_ESCAPE);
+        app.backend.PressKey(VK_ESCAPE);
     });
     dialog.DoModal();
     EXPECT_TRUE(saved);
@@ -196,19 +302,19 @@ TEST(Painting, ScreenshotIsSavedAsPng)
 
 TEST(Minimized, PaintHandlerDrawsTheIconCentredInTheIconArea)
 {
-    Session session;
+    AppUnderTest app;
     TestDialog dialog;
     dialog.paintsIcon = true;
-    dialog.m_hIcon = session.app.LoadIcon(fixture::kIcon);
+    dialog.m_hIcon = app.winApp.LoadIcon(fixture::kIcon);
     winlayer::Image icon;
     HCURSOR dragIcon = nullptr;
-    session.backend.Queue([&] {
-        session.backend.SendSystemCommand(SC_MINIMIZE);
+    app.backend.Queue([&] {
+        app.backend.SendSystemCommand(SC_MINIMIZE);
         winlayer::Desktop::The().FlushAll();
-        icon = *session.backend.Screen(*dialog.GetSafeHwnd());
+        icon = *app.backend.Screen(*dialog.GetSafeHwnd());
         dragIcon = reinterpret_cast<HCURSOR>(dialog.SendMessage(WM_QUERYDRAGICON));
-        session.backend.SendSystemCommand(SC_RESTORE);
-        session.backend.PressKey(VK_ESCAPE);
+        app.backend.SendSystemCommand(SC_RESTORE);
+        app.backend.PressKey(VK_ESCAPE);
     });
     dialog.DoModal();
     EXPECT_EQ(GetSystemMetrics(SM_CXICON), 32);

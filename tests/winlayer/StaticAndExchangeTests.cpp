@@ -16,17 +16,17 @@ bool IsDark(winlayer::Rgb c)
 
 TEST(Static, TextIsCentredLineByLineInsideTheFrames)
 {
-    Session session;
+    AppUnderTest app;
     TestDialog dialog;
     Image screen;
     PixelRect label;
-    session.backend.Queue([&] {
+    app.backend.Queue([&] {
         dialog.m_labelText = "12.50%\r\n3.12%";
         dialog.UpdateData(FALSE);
         winlayer::Desktop::The().FlushAll();
-        screen = *session.backend.Screen(*dialog.GetSafeHwnd());
+        screen = *app.backend.Screen(*dialog.GetSafeHwnd());
         label = ControlRect(dialog, fixture::kLabel);
-        session.backend.PressKey(VK_ESCAPE);
+        app.backend.PressKey(VK_ESCAPE);
     });
     dialog.DoModal();
     // Raised dialog frame (3 pixels, light outside) around a one-pixel black border.
@@ -67,17 +67,17 @@ TEST(Static, TextIsCentredLineByLineInsideTheFrames)
 
 TEST(Static, LabelWithoutFontUsesTheSystemFontAndGetFontGivesTheOneSet)
 {
-    Session session;
+    AppUnderTest app;
     TestDialog dialog;
     CFont font;
     font.CreatePointFont(140, "Times");
     bool noneAtFirst = false;
     HGDIOBJ afterSet = nullptr;
-    session.backend.Queue([&] {
+    app.backend.Queue([&] {
         noneAtFirst = dialog.m_label.GetFont() == nullptr;
         dialog.m_label.SetFont(&font);
         afterSet = dialog.m_label.GetFont()->GetSafeHandle();
-        session.backend.PressKey(VK_ESCAPE);
+        app.backend.PressKey(VK_ESCAPE);
     });
     dialog.DoModal();
     EXPECT_TRUE(noneAtFirst);
@@ -86,13 +86,13 @@ TEST(Static, LabelWithoutFontUsesTheSystemFontAndGetFontGivesTheOneSet)
 
 TEST(Static, PictureStaticTakesItsPictureSizeAndBorrowsWhatSetBitmapGives)
 {
-    Session session;
+    AppUnderTest app;
     TestDialog dialog(fixture::kNestedDialog);
     CBitmap page;
     PixelRect atStart, afterSet;
     HBITMAP previous = nullptr, templatePicture = nullptr, current = nullptr;
     int bitmapsWhileShown = 0;
-    session.backend.Queue([&] {
+    app.backend.Queue([&] {
         CStatic* picture = static_cast<CStatic*>(dialog.GetDlgItem(fixture::kNestedPicture));
         atStart = ControlRect(dialog, fixture::kNestedPicture);
         templatePicture = picture->GetBitmap();
@@ -101,7 +101,7 @@ TEST(Static, PictureStaticTakesItsPictureSizeAndBorrowsWhatSetBitmapGives)
         current = picture->GetBitmap();
         afterSet = ControlRect(dialog, fixture::kNestedPicture);
         bitmapsWhileShown = winlayer::LiveBitmapObjectCount();
-        session.backend.PressKey(VK_ESCAPE);
+        app.backend.PressKey(VK_ESCAPE);
     });
     int before = winlayer::LiveBitmapObjectCount();
     dialog.DoModal();
@@ -118,17 +118,17 @@ TEST(Static, PictureStaticTakesItsPictureSizeAndBorrowsWhatSetBitmapGives)
 
 TEST(DataExchange, ControlsAreBoundOnceAndLaterExchangesOnlyCopyStrings)
 {
-    Session session;
+    AppUnderTest app;
     TestDialog dialog;
     HWND boundAtStart = nullptr, boundLater = nullptr;
     CString labelText;
-    session.backend.Queue([&] {
+    app.backend.Queue([&] {
         boundAtStart = dialog.m_a.GetSafeHwnd();
         dialog.m_labelText = "50.00%";
         dialog.UpdateData(FALSE);
         boundLater = dialog.m_a.GetSafeHwnd();
         dialog.GetDlgItem(fixture::kLabel)->GetWindowText(labelText);
-        session.backend.PressKey(VK_ESCAPE);
+        app.backend.PressKey(VK_ESCAPE);
     });
     dialog.DoModal();
     EXPECT_NE(boundAtStart, nullptr);
@@ -140,17 +140,17 @@ TEST(DataExchange, ControlsAreBoundOnceAndLaterExchangesOnlyCopyStrings)
 
 TEST(DataExchange, GetDlgItemGivesTheBoundMemberOrAWrapperOfTheControl)
 {
-    Session session;
+    AppUnderTest app;
     TestDialog dialog;
     CWnd* bound = nullptr;
     CWnd* unbound = nullptr;
     CWnd* missing = reinterpret_cast<CWnd*>(1);
-    session.backend.Queue([&] {
+    app.backend.Queue([&] {
         bound = dialog.GetDlgItem(fixture::kButtonA);
         unbound = dialog.GetDlgItem(fixture::kBackground);
         missing = dialog.GetDlgItem(4242);
         EXPECT_EQ(unbound->GetDlgCtrlID(), fixture::kBackground);
-        session.backend.PressKey(VK_ESCAPE);
+        app.backend.PressKey(VK_ESCAPE);
     });
     dialog.DoModal();
     EXPECT_EQ(bound, &dialog.m_a);
@@ -160,7 +160,7 @@ TEST(DataExchange, GetDlgItemGivesTheBoundMemberOrAWrapperOfTheControl)
 
 TEST(Ownership, FontsAndPicturesAreOwnedCountedAndReleased)
 {
-    Session session;
+    AppUnderTest app;
     int fonts = winlayer::LiveFontObjectCount();
     int bitmaps = winlayer::LiveBitmapObjectCount();
     {
@@ -191,24 +191,24 @@ TEST(Ownership, FontsAndPicturesAreOwnedCountedAndReleased)
 
 TEST(Ownership, OpeningANestedDialogAgainAndAgainLeaksNothing)
 {
-    Session session;
+    AppUnderTest app;
     TestDialog main;
-    session.app.m_pMainWnd = &main;
+    app.winApp.m_pMainWnd = &main;
     int bitmapsBefore = 0, bitmapsAfter = 0;
     main.onClick = [&](TestDialog&, int) {
         TestDialog nested(fixture::kNestedDialog);
         CBitmapButton flag;
         flag.LoadBitmaps(fixture::kUpPicture, fixture::kSelectedPicture);
-        session.backend.Queue([&] { session.backend.PressKey(VK_ESCAPE); });
+        app.backend.Queue([&] { app.backend.PressKey(VK_ESCAPE); });
         nested.DoModal();
     };
-    session.backend.Queue([&] {
-        session.backend.Click(fixture::kButtonA);
+    app.backend.Queue([&] {
+        app.backend.Click(fixture::kButtonA);
         bitmapsBefore = winlayer::LiveBitmapObjectCount();
         for (int i = 0; i < 5; ++i)
-            session.backend.Click(fixture::kButtonA);
+            app.backend.Click(fixture::kButtonA);
         bitmapsAfter = winlayer::LiveBitmapObjectCount();
-        session.backend.PressKey(VK_ESCAPE);
+        app.backend.PressKey(VK_ESCAPE);
     });
     main.DoModal();
     EXPECT_EQ(main.clicks.size(), 6u);
@@ -217,9 +217,9 @@ TEST(Ownership, OpeningANestedDialogAgainAndAgainLeaksNothing)
 
 TEST(Ownership, AWindowNamingADeletedPictureDrawsWithoutIt)
 {
-    Session session;
+    AppUnderTest app;
     TestDialog dialog(fixture::kNestedDialog);
-    session.backend.Queue([&] {
+    app.backend.Queue([&] {
         CStatic* picture = static_cast<CStatic*>(dialog.GetDlgItem(fixture::kNestedPicture));
         {
             CBitmap temporary;
@@ -228,7 +228,7 @@ TEST(Ownership, AWindowNamingADeletedPictureDrawsWithoutIt)
         }
         picture->Invalidate();
         winlayer::Desktop::The().FlushAll();
-        session.backend.PressKey(VK_ESCAPE);
+        app.backend.PressKey(VK_ESCAPE);
     });
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
 }

@@ -17,14 +17,6 @@ BEGIN_MESSAGE_MAP(TestDialog, CDialog)
     ON_WM_GETMINMAXINFO()
 END_MESSAGE_MAP()
 
-winlayer::Rgb ScreenPixel(winlayer::HeadlessBackend& backend, const CWnd& window, int x, int y)
-{
-    const winlayer::Image* screen = backend.Screen(window.GetSafeHwnd()->TopLevel());
-    if (!screen || x < 0 || y < 0 || x >= screen->Width() || y >= screen->Height())
-        return {1, 2, 3};
-    return screen->At(x, y);
-}
-
 winlayer::PixelRect ControlRect(const CWnd& dialog, int id)
 {
     return dialog.GetSafeHwnd()->ChildById(id)->Rect();

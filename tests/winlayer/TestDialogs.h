@@ -38,6 +38,7 @@ public:
     bool visibleDuringInit = true;
     std::function<void(TestDialog&)> onInit;
     std::function<void(TestDialog&, int)> onClick;
+    std::function<void(TestDialog&)> onPaint;  // at the start of each paint of the dialog
     std::vector<std::pair<int, int>> iconPositions;
     HICON m_hIcon = nullptr;
 
@@ -93,6 +94,8 @@ protected:
     }
     afx_msg void OnPaint()
     {
+        if (onPaint)
+            onPaint(*this);
         if (!paintsIcon || !IsIconic()) {
             Default();
             return;
@@ -115,12 +118,10 @@ protected:
 };
 
 // The headless backend and an application object for one test.
-struct Session {
+struct AppUnderTest {
     winlayer::HeadlessBackend backend;
-    TestApp app;
+    TestApp winApp;
 };
 
-// The pixel at (x, y) of what was last presented of the active window.
-winlayer::Rgb ScreenPixel(winlayer::HeadlessBackend& backend, const CWnd& window, int x, int y);
 // The window rectangle of a control in its dialog's client coordinates.
 winlayer::PixelRect ControlRect(const CWnd& dialog, int id);

@@ -2,78 +2,30 @@
 
 #include "winlayer/Constants.h"
 #include "winlayer/ResourceBundle.h"
+#include "tests/support/BmpBuilder.h"
 
 namespace fixture {
 
 namespace {
 
-void Put16(std::vector<unsigned char>& out, unsigned value)
+std::vector<std::uint32_t> Filled(int width, int height, winlayer::Rgb colour)
 {
-    out.push_back(value & 0xFF);
-    out.push_back((value >> 8) & 0xFF);
-}
-
-void Put32(std::vector<unsigned char>& out, unsigned value)
-{
-    Put16(out, value & 0xFFFF);
-    Put16(out, value >> 16);
-}
-
-// BITMAPINFOHEADER and the pixels, bottom-up, rows padded to four bytes.
-void PutDib(std::vector<unsigned char>& out, int width, int height, int headerHeight, winlayer::Rgb colour)
-{
-    Put32(out, 40);
-    Put32(out, unsigned(width));
-    Put32(out, unsigned(headerHeight));
-    Put16(out, 1);
-    Put16(out, 24);
-    for (int i = 0; i < 6; ++i)
-        Put32(out, 0);
-    int stride = (width * 3 + 3) / 4 * 4;
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            out.push_back(colour.b);
-            out.push_back(colour.g);
-            out.push_back(colour.r);
-        }
-        for (int pad = width * 3; pad < stride; ++pad)
-            out.push_back(0);
-    }
+    std::uint32_t packed = std::uint32_t(colour.r) << 16 | std::uint32_t(colour.g) << 8 | colour.b;
+    return std::vector<std::uint32_t>(std::size_t(width) * std::size_t(height), packed);
 }
 
 }  // namespace
 
 std::vector<unsigned char> MakeBitmapFile(int width, int height, winlayer::Rgb colour)
 {
-    std::vector<unsigned char> out{'B', 'M'};
-    int stride = (width * 3 + 3) / 4 * 4;
-    Put32(out, unsigned(14 + 40 + stride * height));
-    Put32(out, 0);
-    Put32(out, 14 + 40);
-    PutDib(out, width, height, height, colour);
-    return out;
+    return winlayer::test::MakeBmp({.width = width, .height = height, .pixels = Filled(width, height, colour)});
 }
 
 std::vector<unsigned char> MakeIconFile(winlayer::Rgb colour)
 {
-    std::vector<unsigned char> image;
-    PutDib(image, 32, 32, 64, colour);
-    for (int row = 0; row < 32; ++row)
-        Put32(image, 0);  // the AND mask: nothing transparent
-    std::vector<unsigned char> out;
-    Put16(out, 0);
-    Put16(out, 1);
-    Put16(out, 1);
-    out.push_back(32);
-    out.push_back(32);
-    out.push_back(0);
-    out.push_back(0);
-    Put16(out, 1);
-    Put16(out, 24);
-    Put32(out, unsigned(image.size()));
-    Put32(out, 6 + 16);
-    out.insert(out.end(), image.begin(), image.end());
-    return out;
+    const winlayer::test::DibSpec image{.width = 32, .height = 32, .pixels = Filled(32, 32, colour)};
+    const std::vector<std::uint32_t> nothingTransparent(32 * 32, 0);
+    return winlayer::test::MakeIco({{32, 32, 24, winlayer::test::MakeIconDib(image, nothingTransparent)}});
 }
 
 }  // namespace fixture

@@ -17,6 +17,6 @@ int main(int argc, char** argv)
         saved = backend.SaveScreenshot(*backend.ActiveWindow(), path);
         backend.PressKey(VK_ESCAPE);
     });
-    AfxWinMain(1, argv);
+    WinMain(1, argv);
     return saved ? 0 : 1;
 }

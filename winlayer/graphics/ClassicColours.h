@@ -11,5 +11,6 @@ inline constexpr Rgb kLight{223, 223, 223};       // outer lit edge
 inline constexpr Rgb kShadow{128, 128, 128};      // inner shaded edge
 inline constexpr Rgb kDarkShadow{0, 0, 0};        // outer shaded edge
 inline constexpr Rgb kText{0, 0, 0};
+inline constexpr Rgb kGrayText{128, 128, 128};   // text of disabled controls
 
 }  // namespace winlayer::classic

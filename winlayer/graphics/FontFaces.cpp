@@ -1,7 +1,6 @@
 #include "winlayer/graphics/FontFaces.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -14,6 +13,8 @@
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
+
+#include "winlayer/graphics/SameName.h"
 
 namespace winlayer {
 namespace {
@@ -39,13 +40,6 @@ const std::vector<StandIn>& StandIns()
         {"MS Sans Serif", {"MS Sans Serif", "Tahoma"}},
     };
     return standIns;
-}
-
-bool SameName(std::string_view a, std::string_view b)
-{
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-    });
 }
 
 // One face file opened with FreeType at one pixel size.

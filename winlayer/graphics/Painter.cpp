@@ -18,6 +18,11 @@ Painter Painter::ForChild(const PixelRect& rect) const
     return Painter(*m_target, child.left, child.top, m_clip.Intersect(child));
 }
 
+Painter Painter::Clipped(const PixelRect& rect) const
+{
+    return Painter(*m_target, m_originX, m_originY, m_clip.Intersect(rect.Offset(m_originX, m_originY)));
+}
+
 PixelRect Painter::Clip() const
 {
     return m_clip.Offset(-m_originX, -m_originY);

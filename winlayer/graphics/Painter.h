@@ -17,6 +17,8 @@ public:
     // A painter for a child area: rect is in this painter's coordinates, and
     // becomes the new origin and (intersected) clip.
     Painter ForChild(const PixelRect& rect) const;
+    // The same origin, with the clip narrowed to rect (in this painter's coordinates).
+    Painter Clipped(const PixelRect& rect) const;
 
     void FillRect(const PixelRect& rect, Rgb colour);
     // Unscaled, top-left corner at (x, y), clipped.

@@ -8,10 +8,10 @@
 #include <cerrno>
 #include <cstdlib>
 
-#include "winlayer/Colours.h"
 #include "winlayer/GdiObjects.h"
 #include "winlayer/Input.h"
 #include "winlayer/Window.h"
+#include "winlayer/graphics/ClassicColours.h"
 #include "winlayer/x11/WindowProperties.h"
 #include "winlayer/x11/X11Connection.h"
 
@@ -54,7 +54,7 @@ ClientWindow::ClientWindow(X11Connection& connection, winlayer::Window& window, 
 
     XSetWindowAttributes attributes{};
     attributes.colormap = m_connection.ColourMap();
-    attributes.background_pixel = PixelOf(m_connection.TrueColourVisual(), kButtonFace);
+    attributes.background_pixel = PixelOf(m_connection.TrueColourVisual(), classic::kFace);
     attributes.border_pixel = 0;
     attributes.event_mask = ExposureMask | ButtonPressMask | ButtonReleaseMask | KeyPressMask | StructureNotifyMask
         | FocusChangeMask | PropertyChangeMask;

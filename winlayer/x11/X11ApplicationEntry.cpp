@@ -8,5 +8,5 @@ int main(int argc, char** argv)
 {
     if (!winlayer::x11::InstallIfDisplayAvailable())
         return 0;
-    return AfxWinMain(argc, argv);
+    return WinMain(argc, argv);
 }

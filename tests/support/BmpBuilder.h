@@ -1,6 +1,6 @@
 #pragma once
-// Writes small .bmp and .ico files for the decoding tests, byte by byte, so the
-// tests own their fixtures and can bend any field.
+// Writes small .bmp and .ico files for tests, byte by byte, so the tests own
+// their fixtures and can bend any field.
 
 #include <cstdint>
 #include <vector>
