@@ -48,10 +48,17 @@ Result Enumerate(const std::string& hands)
 void ExpectSameAsOracle(const std::string& hands)
 {
     const Result result = Enumerate(hands);
-    const std::vector<oracle::Tally> expected = oracle::CountBoards(oracle::ParseCards(hands));
+    const oracle::BoardCount expected = oracle::CountBoards(oracle::ParseCards(hands));
+    // The reference walks every board once: one outright win or one tied board each.
+    long long wins = 0;
+    for (const oracle::Tally& player : expected.players) {
+        wins += player.wins;
+    }
+    EXPECT_EQ(expected.boards, Boards(result.players)) << hands;
+    EXPECT_EQ(wins + expected.tiedBoards, Boards(result.players)) << hands;
     for (int p = 0; p < result.players; ++p) {
-        EXPECT_EQ(result.Wins(p), expected[p].wins) << hands << ", player " << p;
-        EXPECT_EQ(result.Ties(p), expected[p].ties) << hands << ", player " << p;
+        EXPECT_EQ(result.Wins(p), expected.players[p].wins) << hands << ", player " << p;
+        EXPECT_EQ(result.Ties(p), expected.players[p].ties) << hands << ", player " << p;
     }
 }
 

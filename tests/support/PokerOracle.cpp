@@ -72,7 +72,7 @@ double BestOfSeven(const std::array<Card, 7>& cards)
     return best;
 }
 
-std::vector<Tally> CountBoards(const std::vector<Card>& hands)
+BoardCount CountBoards(const std::vector<Card>& hands)
 {
     std::vector<Card> rest;
     for (int suit = 0; suit < 4; ++suit) {
@@ -86,7 +86,8 @@ std::vector<Tally> CountBoards(const std::vector<Card>& hands)
         }
     }
     const std::size_t players = hands.size() / 2;
-    std::vector<Tally> tallies(players);
+    BoardCount count;
+    count.players.resize(players);
     std::vector<double> values(players);
     const int n = static_cast<int>(rest.size());
     // Boards as bit patterns of five chosen cards, walked in their own order.
@@ -109,11 +110,13 @@ std::vector<Tally> CountBoards(const std::vector<Card>& hands)
         const auto holders = std::count(values.begin(), values.end(), best);
         for (std::size_t p = 0; p < players; ++p) {
             if (values[p] == best) {
-                ++(holders == 1 ? tallies[p].wins : tallies[p].ties);
+                ++(holders == 1 ? count.players[p].wins : count.players[p].ties);
             }
         }
+        ++count.boards;
+        count.tiedBoards += holders > 1 ? 1 : 0;
     } while (std::prev_permutation(chosen.begin(), chosen.end()));
-    return tallies;
+    return count;
 }
 
 std::vector<Card> ParseCards(std::string_view text)

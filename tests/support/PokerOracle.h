@@ -26,7 +26,12 @@ struct Tally {
     long long wins = 0;
     long long ties = 0;
 };
-std::vector<Tally> CountBoards(const std::vector<Card>& hands);
+struct BoardCount {
+    std::vector<Tally> players;
+    long long boards = 0;       // boards walked
+    long long tiedBoards = 0;   // boards on which two or more players share the best hand
+};
+BoardCount CountBoards(const std::vector<Card>& hands);
 
 // Cards written like "As Kd 10c 2h": rank 2-10, J, Q, K, A; suit s d c h
 // (0, 1, 2, 3 as the deck orders them).
