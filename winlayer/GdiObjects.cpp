@@ -45,9 +45,9 @@ HFONT CreateFontObject(std::shared_ptr<const Font> font)
     return object;
 }
 
-HBITMAP CreateBitmapObject(Image image)
+HBITMAP CreateBitmapObject(Image image, int resourceId)
 {
-    auto* object = new GdiBitmap(std::move(image));
+    auto* object = new GdiBitmap(std::move(image), resourceId);
     LiveObjects().insert(object);
     ++g_liveBitmaps;
     return object;
@@ -61,7 +61,7 @@ HBITMAP LoadBitmapObject(int resourceId)
     std::optional<Image> image = DecodeBitmap(resource->bytes);
     if (!image)
         return nullptr;
-    return CreateBitmapObject(std::move(*image));
+    return CreateBitmapObject(std::move(*image), resourceId);
 }
 
 HICON LoadSharedIcon(int resourceId)
@@ -99,6 +99,12 @@ bool DeleteGdiObject(HGDIOBJ handle)
 const GdiFont* LiveFont(HGDIOBJ handle) { return LiveAs<GdiFont>(handle); }
 const GdiBitmap* LiveBitmap(HGDIOBJ handle) { return LiveAs<GdiBitmap>(handle); }
 const GdiIcon* LiveIcon(HGDIOBJ handle) { return LiveAs<GdiIcon>(handle); }
+
+int PictureResourceId(HBITMAP handle)
+{
+    const GdiBitmap* bitmap = LiveBitmap(handle);
+    return bitmap ? bitmap->resourceId : 0;
+}
 
 int LiveFontObjectCount() { return g_liveFonts; }
 int LiveBitmapObjectCount() { return g_liveBitmaps; }

@@ -24,8 +24,9 @@ struct GdiFont final : GdiObject {
 };
 
 struct GdiBitmap final : GdiObject {
-    explicit GdiBitmap(Image i) : image(std::move(i)) {}
+    explicit GdiBitmap(Image i, int resource = 0) : image(std::move(i)), resourceId(resource) {}
     Image image;
+    int resourceId;  // the picture resource it was loaded from; 0 when made in memory
 };
 
 struct GdiIcon final : GdiObject {
@@ -34,7 +35,7 @@ struct GdiIcon final : GdiObject {
 };
 
 HFONT CreateFontObject(std::shared_ptr<const Font> font);
-HBITMAP CreateBitmapObject(Image image);
+HBITMAP CreateBitmapObject(Image image, int resourceId = 0);
 // Decodes bitmap resource id from the bundle; null when there is none.
 HBITMAP LoadBitmapObject(int resourceId);
 // Icons are shared per resource id and live as long as the process.
@@ -46,6 +47,10 @@ bool DeleteGdiObject(HGDIOBJ handle);
 const GdiFont* LiveFont(HGDIOBJ handle);
 const GdiBitmap* LiveBitmap(HGDIOBJ handle);
 const GdiIcon* LiveIcon(HGDIOBJ handle);
+
+// The resource a live picture was loaded from: pictures with equal pixels are
+// otherwise indistinguishable. 0 for a picture made in memory or no live one.
+int PictureResourceId(HBITMAP handle);
 
 // Live fonts and pictures made through the layer, for tests that check that
 // nothing leaks. Shared icons are not counted.

@@ -114,6 +114,9 @@ TEST(Static, PictureStaticTakesItsPictureSizeAndBorrowsWhatSetBitmapGives)
     // The control released its own picture and left ours alone.
     EXPECT_EQ(winlayer::LiveBitmapObjectCount(), before + 1);
     EXPECT_NE(winlayer::LiveBitmap(page), nullptr);
+    // A picture knows the resource it came from, while it lives.
+    EXPECT_EQ(winlayer::PictureResourceId(page), int(fixture::kSecondPage));
+    EXPECT_EQ(winlayer::PictureResourceId(templatePicture), 0);
 }
 
 TEST(DataExchange, ControlsAreBoundOnceAndLaterExchangesOnlyCopyStrings)
