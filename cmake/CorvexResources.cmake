@@ -2,9 +2,10 @@ include_guard(GLOBAL)
 
 # corvex_add_resources(<target> <script.rc>)
 #
-# Compiles a resource script with rescomp into a static library <target> that
-# defines winlayer::Resources(). Link it into a program next to the window
-# layer. The script, every file it includes and every picture it embeds are
+# Compiles a resource script with rescomp into an object library <target>
+# that defines winlayer::Resources(). Linking it puts the definition into the
+# program itself, so it is found whatever order the static libraries that
+# read it come in. The script, every file it includes and every picture it embeds are
 # recorded as dependencies, so editing any of them rebuilds the library.
 function(corvex_add_resources target script)
   get_filename_component(script_path "${script}" ABSOLUTE)
@@ -17,6 +18,6 @@ function(corvex_add_resources target script)
     DEPFILE "${depfile}"
     COMMENT "Compiling resource script ${script}"
     VERBATIM)
-  add_library(${target} STATIC "${source}")
+  add_library(${target} OBJECT "${source}")
   target_include_directories(${target} PRIVATE "${PROJECT_SOURCE_DIR}")
 endfunction()

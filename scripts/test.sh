@@ -3,19 +3,10 @@
 # again under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/packages.sh
 
-packages=(
-  build-essential cmake pkg-config
-  libgtest-dev libgmock-dev libbenchmark-dev
-  libpng-dev libfreetype-dev libfontconfig-dev
-  fonts-wine fonts-liberation fonts-urw-base35 fonts-dejavu-core
-  locales
-  libx11-dev xvfb icewm xdotool wmctrl x11-utils imagemagick
-)
-
+install_packages "${build_packages[@]}" "${test_packages[@]}"
 if [ "$(id -u)" -eq 0 ]; then
-  apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${packages[@]}" >/dev/null
   # A locale with a decimal comma, to show that number formatting ignores it.
   localedef -i de_DE -f UTF-8 de_DE.UTF-8
 fi

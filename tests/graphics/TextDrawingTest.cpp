@@ -84,6 +84,24 @@ TEST(CentredText, TheBlockStartsAtTheTopOfTheRectangle)
     EXPECT_LE(ink.bottom, 20 + font->LineHeight());
 }
 
+TEST(CentredText, LinesStepByTheFontsHeightWithoutLineGap)
+{
+    // The result labels rely on it: two lines of 14-point Times fit the
+    // 39 pixels inside a table-layout label, which they would not with the gap.
+    for (const auto& [face, size] : {std::pair{"Times", 140}, std::pair{"Tahoma", 90}, std::pair{"Tahoma", 80}}) {
+        const auto font = Font::Create(face, size);
+        Image image(100, 80, kFace);
+        Painter(image).DrawTextCentred(*font, {0, 0, 100, 80}, "46.02%\r\n0.39%", kText);
+        const auto inked = Lines(image, {0, 0, 100, 80});
+        ASSERT_EQ(inked.size(), 2u) << face;
+        // Digits sit on the baseline: the ink ends where each line's baseline is.
+        EXPECT_EQ(inked[1].bottom - inked[0].bottom, font->Height()) << face;
+        EXPECT_EQ(font->Height(), font->Ascent() + font->Descent()) << face;
+    }
+    const auto times = Font::Create("Times", 140);
+    EXPECT_LE(times->Ascent() + times->Height(), 39);
+}
+
 TEST(CentredText, CrLfAndALoneLfEachStartANewLine)
 {
     const auto font = Font::Create("Tahoma", 80);

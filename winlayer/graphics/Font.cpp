@@ -23,6 +23,7 @@ public:
     std::string FaceName() const override { return m_face.Family(); }
     int PixelSize() const override { return m_pixelSize; }
     int Ascent() const override { return m_face.Ascent(); }
+    int Descent() const override { return m_face.Descent(); }
     int LineHeight() const override { return m_face.LineHeight(); }
 
     int MeasureWidth(std::string_view utf8) const override

@@ -23,6 +23,10 @@ public:
     virtual std::string FaceName() const = 0;   // the face actually used
     virtual int PixelSize() const = 0;
     virtual int Ascent() const = 0;             // pixels above the baseline
+    virtual int Descent() const = 0;            // pixels below the baseline
+    // Ascent and descent without the line gap: the step between the lines of
+    // a multi-line label, as the classic static control stacks them.
+    int Height() const { return Ascent() + Descent(); }
     virtual int LineHeight() const = 0;         // pixels from one baseline to the next
     virtual int MeasureWidth(std::string_view utf8) const = 0;
     // Draws one line with its baseline at y, clipped to clip.

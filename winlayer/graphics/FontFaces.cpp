@@ -49,6 +49,7 @@ public:
     {
         const FT_Size_Metrics& metrics = m_face->size->metrics;
         m_ascent = static_cast<int>((metrics.ascender + 63) >> 6);
+        m_descent = static_cast<int>((-metrics.descender + 63) >> 6);
         m_lineHeight = static_cast<int>((metrics.height + 32) >> 6);
     }
 
@@ -58,6 +59,7 @@ public:
 
     const std::string& Family() const override { return m_family; }
     int Ascent() const override { return m_ascent; }
+    int Descent() const override { return m_descent; }
     int LineHeight() const override { return m_lineHeight; }
 
     const Glyph& GlyphFor(char32_t codePoint) override
@@ -100,6 +102,7 @@ private:
     FT_Face m_face;
     std::string m_family;
     int m_ascent = 0;
+    int m_descent = 0;
     int m_lineHeight = 0;
     std::mutex m_mutex;
     std::unordered_map<char32_t, Glyph> m_glyphs;

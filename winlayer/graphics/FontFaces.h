@@ -20,6 +20,7 @@ public:
     virtual ~SizedFace() = default;
     virtual const std::string& Family() const = 0;
     virtual int Ascent() const = 0;
+    virtual int Descent() const = 0;
     virtual int LineHeight() const = 0;
     virtual const Glyph& GlyphFor(char32_t codePoint) = 0;  // rendered once, then cached
 };

@@ -78,7 +78,7 @@ void Painter::DrawTextCentred(const Font& font, const PixelRect& rect, std::stri
         if (end == std::string_view::npos)
             break;
         utf8.remove_prefix(end + 1);
-        baseline += font.LineHeight();
+        baseline += font.Height();
     }
 }
 

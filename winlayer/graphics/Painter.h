@@ -25,7 +25,7 @@ public:
     void DrawImage(const Image& image, int x, int y);
     void DrawIcon(const IconImage& icon, int x, int y);
     // Lines split at CR LF, each centred horizontally in rect, the block
-    // starting at rect's top.
+    // starting at rect's top, one font height (no line gap) apart.
     void DrawTextCentred(const Font& font, const PixelRect& rect, std::string_view utf8, Rgb colour);
     // One-pixel rectangle outline.
     void DrawFrame(const PixelRect& rect, Rgb colour);
