@@ -1,0 +1,90 @@
+#include "MainWindowFixture.h"
+
+#include <sstream>
+#include <string>
+
+#include "winlayer/ButtonControl.h"
+#include "winlayer/GdiObjects.h"
+
+namespace mainwindow {
+
+MainWindowTest::MainWindowTest()
+    : dialogObject(std::make_unique<MainWindowUnderTest>())
+    , dialog(*dialogObject)
+{
+    app.m_pMainWnd = &dialog;
+}
+
+INT_PTR MainWindowTest::Run(std::vector<std::function<void()>> steps)
+{
+    for (auto& step : steps)
+        backend.Queue(std::move(step));
+    backend.Queue([this] { backend.PressKey(VK_ESCAPE); });
+    return dialog.DoModal();
+}
+
+void MainWindowTest::Deal(std::string_view cards)
+{
+    for (int card : CardNumbers(cards))
+        ASSERT_TRUE(Click(corvex::CardButtonId(card))) << card;
+}
+
+winlayer::Window& MainWindowTest::Control(int id)
+{
+    winlayer::Window* control = dialog.GetSafeHwnd()->ChildById(id);
+    EXPECT_NE(control, nullptr) << id;
+    return *control;
+}
+
+std::vector<int> MainWindowTest::Pictures(const CBitmapButton& button) const
+{
+    return {winlayer::PictureResourceId(button.UpBitmap()), winlayer::PictureResourceId(button.SelectedBitmap()),
+            winlayer::PictureResourceId(button.FocusBitmap()), winlayer::PictureResourceId(button.DisabledBitmap())};
+}
+
+int MainWindowTest::PictureShown(int controlId)
+{
+    auto& control = static_cast<winlayer::ButtonControl&>(Control(controlId));
+    const auto* button = dynamic_cast<const CBitmapButton*>(control.Attached());
+    if (!button)
+        return 0;
+    std::vector<int> pictures = Pictures(*button);
+    int shown = pictures[0];
+    if (control.IsBeingPressed() && pictures[1])
+        shown = pictures[1];
+    else if (control.HasFocus() && pictures[2])
+        shown = pictures[2];
+    else if (!control.IsEnabled() && pictures[3])
+        shown = pictures[3];
+    return shown;
+}
+
+int CardNumber(std::string_view card)
+{
+    const std::string suits = "sdch";
+    int suit = int(suits.find(card.back()));
+    std::string_view rank = card.substr(0, card.size() - 1);
+    int value = 0;
+    if (rank == "A")
+        value = 1;
+    else if (rank == "K")
+        value = 13;
+    else if (rank == "Q")
+        value = 12;
+    else if (rank == "J")
+        value = 11;
+    else
+        value = std::stoi(std::string(rank));
+    return 13 * suit + value;
+}
+
+std::vector<int> CardNumbers(std::string_view cards)
+{
+    std::vector<int> numbers;
+    std::istringstream words{std::string(cards)};
+    for (std::string word; words >> word;)
+        numbers.push_back(CardNumber(word));
+    return numbers;
+}
+
+}  // namespace mainwindow

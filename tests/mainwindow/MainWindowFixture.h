@@ -1,0 +1,100 @@
+#pragma once
+// The real main window in the headless backend: a subclass that lets tests
+// read the dialog's state, an application object, and helpers to run the
+// window, to name cards and to see which picture a control shows.
+
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ui/main/CardNumbers.h"
+#include "ui/main/OddsDlg.h"
+#include "winlayer/HeadlessBackend.h"
+#include "winlayer/Window.h"
+
+namespace mainwindow {
+
+class TestApp : public CWinApp {
+public:
+    TestApp() : CWinApp(nullptr) {}
+};
+
+// The main window with its members open to the tests.
+class MainWindowUnderTest : public COddsDlg {
+public:
+    using COddsDlg::m_btnCalculate;
+    using COddsDlg::m_btnCalculating;
+    using COddsDlg::m_btnHelp;
+    using COddsDlg::m_btnHome;
+    using COddsDlg::m_btnMode;
+    using COddsDlg::m_btnNew;
+    using COddsDlg::m_btnUndo;
+    using COddsDlg::m_cardButtonTable;
+    using COddsDlg::m_cardButtons;
+    using COddsDlg::m_dealtCardNumbers;
+    using COddsDlg::m_fontCards;
+    using COddsDlg::m_fontProcessing;
+    using COddsDlg::m_fontResults;
+    using COddsDlg::m_handRankTable;
+    using COddsDlg::m_hIcon;
+    using COddsDlg::m_layoutMode;
+    using COddsDlg::m_locked;
+    using COddsDlg::m_nextSlot;
+    using COddsDlg::m_resultLabels;
+    using COddsDlg::m_resultTexts;
+    using COddsDlg::m_seatButtons;
+    using COddsDlg::m_slotCards;
+
+    using COddsDlg::ApplyCompactLayout;
+    using COddsDlg::ApplyTableLayout;
+    using COddsDlg::ResetDeal;
+
+    // Runs inside OnInitDialog, after the window's own start-up.
+    std::function<void(MainWindowUnderTest&)> afterInit;
+
+protected:
+    BOOL OnInitDialog() override
+    {
+        BOOL result = COddsDlg::OnInitDialog();
+        if (afterInit)
+            afterInit(*this);
+        return result;
+    }
+};
+
+// A headless screen, an application whose main window is the dialog, and the
+// dialog itself (on the heap: it holds the hand-rank table).
+class MainWindowTest : public ::testing::Test {
+protected:
+    MainWindowTest();
+
+    // Shows the window, runs each step once it is up (one step per turn of
+    // the modal loop, as separate user actions), then ends it with Esc.
+    INT_PTR Run(std::vector<std::function<void()>> steps);
+    INT_PTR Run(std::function<void()> step) { return Run(std::vector{std::move(step)}); }
+
+    bool Click(int controlId) { return backend.Click(controlId); }
+    // Clicks each card of a text like "As Ks Qd Qc" on the card panel.
+    void Deal(std::string_view cards);
+
+    winlayer::Window& Control(int id);
+    // The resource each of a bitmap button's four pictures came from
+    // (up, selected, focus, disabled); 0 where it holds none.
+    std::vector<int> Pictures(const CBitmapButton& button) const;
+    // The picture a bitmap button draws now, by the layer's rule.
+    int PictureShown(int controlId);
+
+    winlayer::HeadlessBackend backend{{0, 0, 1280, 1024}, {0, 0, 1280, 1024}};
+    TestApp app;
+    std::unique_ptr<MainWindowUnderTest> dialogObject;
+    MainWindowUnderTest& dialog;
+};
+
+// The card number of a card written like "As", "10d", "Qc", "2h".
+int CardNumber(std::string_view card);
+std::vector<int> CardNumbers(std::string_view cards);
+
+}  // namespace mainwindow
