@@ -54,8 +54,17 @@ public:
 
     // Runs inside OnInitDialog, after the window's own start-up.
     std::function<void(MainWindowUnderTest&)> afterInit;
+    // Messages the window received, by kind, for tests that watch its painting.
+    int iconBackgroundErases = 0;
 
 protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_ICONERASEBKGND)
+            ++iconBackgroundErases;
+        return COddsDlg::WindowProc(message, wParam, lParam);
+    }
+
     BOOL OnInitDialog() override
     {
         BOOL result = COddsDlg::OnInitDialog();

@@ -1,29 +1,16 @@
 #pragma once
-// Where the main window's two layouts put its controls: the outer window size
-// and each placed control's rectangle in client pixels, as the layouts are
-// drawn. Tests use these to move the controls as the layouts do.
+// Moving the template's controls as the main window's layouts do, for tests
+// of the template alone.
 
-#include <string>
-#include <vector>
-
+#include "tests/support/ExpectedLayouts.h"
 #include "winlayer/Afx.h"
 
 namespace templates {
 
-struct Place {
-    int id;
-    int x, y, width, height;
-};
-
-struct LayoutPlaces {
-    std::string name;
-    int windowWidth, windowHeight;
-    int shownBackground, hiddenBackground;
-    std::vector<Place> places;  // every control that the layout moves
-};
-
-const LayoutPlaces& TableLayout();
-const LayoutPlaces& CompactLayout();
+using expected::CompactLayout;
+using expected::LayoutPlaces;
+using expected::Place;
+using expected::TableLayout;
 
 // Sizes the window keeping its top-left corner, moves every control to its
 // place without repaint, shows the layout's background and hides the other,

@@ -49,7 +49,9 @@ public:
     {
         const FT_Size_Metrics& metrics = m_face->size->metrics;
         m_ascent = static_cast<int>((metrics.ascender + 63) >> 6);
-        m_descent = static_cast<int>((-metrics.descender + 63) >> 6);
+        // Rounded to nearest as the classic metrics are: a line step of ascent
+        // plus descent then fits two lines of 14-point Times in a result label.
+        m_descent = static_cast<int>((-FT_MulFix(m_face->descender, metrics.y_scale) + 32) >> 6);
         m_lineHeight = static_cast<int>((metrics.height + 32) >> 6);
     }
 
