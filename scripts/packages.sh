@@ -13,7 +13,7 @@ build_packages=(
 # under Xvfb and a window manager, driven and photographed.
 test_packages=(
   locales
-  xvfb icewm xdotool wmctrl x11-utils imagemagick
+  xvfb icewm xdotool wmctrl x11-utils imagemagick libxdamage-dev
 )
 
 # Installs the packages given, as root; does nothing for other users, who

@@ -47,6 +47,11 @@ HFONT CreateFontObject(std::shared_ptr<const Font> font)
 
 HBITMAP CreateBitmapObject(Image image, int resourceId)
 {
+    return CreateSharedBitmapObject(std::make_shared<const Image>(std::move(image)), resourceId);
+}
+
+HBITMAP CreateSharedBitmapObject(std::shared_ptr<const Image> image, int resourceId)
+{
     auto* object = new GdiBitmap(std::move(image), resourceId);
     LiveObjects().insert(object);
     ++g_liveBitmaps;
@@ -55,13 +60,20 @@ HBITMAP CreateBitmapObject(Image image, int resourceId)
 
 HBITMAP LoadBitmapObject(int resourceId)
 {
-    const BinaryResource* resource = FindResource(Resources().bitmaps, resourceId);
-    if (!resource)
-        return nullptr;
-    std::optional<Image> image = DecodeBitmap(resource->bytes);
-    if (!image)
-        return nullptr;
-    return CreateBitmapObject(std::move(*image), resourceId);
+    // Decoded once while any picture of the resource lives.
+    static std::map<int, std::weak_ptr<const Image>> decoded;
+    std::shared_ptr<const Image> pixels = decoded[resourceId].lock();
+    if (!pixels) {
+        const BinaryResource* resource = FindResource(Resources().bitmaps, resourceId);
+        if (!resource)
+            return nullptr;
+        std::optional<Image> image = DecodeBitmap(resource->bytes);
+        if (!image)
+            return nullptr;
+        pixels = std::make_shared<const Image>(std::move(*image));
+        decoded[resourceId] = pixels;
+    }
+    return CreateSharedBitmapObject(std::move(pixels), resourceId);
 }
 
 HICON LoadSharedIcon(int resourceId)

@@ -23,9 +23,12 @@ struct GdiFont final : GdiObject {
     std::shared_ptr<const Font> font;
 };
 
+// Pictures never change once made, so those loaded from one resource share
+// their pixels: twenty seats showing one card back hold one image.
 struct GdiBitmap final : GdiObject {
-    explicit GdiBitmap(Image i, int resource = 0) : image(std::move(i)), resourceId(resource) {}
-    Image image;
+    GdiBitmap(std::shared_ptr<const Image> pixels, int resource) : shared(std::move(pixels)), image(*shared), resourceId(resource) {}
+    std::shared_ptr<const Image> shared;
+    const Image& image;
     int resourceId;  // the picture resource it was loaded from; 0 when made in memory
 };
 
@@ -36,6 +39,7 @@ struct GdiIcon final : GdiObject {
 
 HFONT CreateFontObject(std::shared_ptr<const Font> font);
 HBITMAP CreateBitmapObject(Image image, int resourceId = 0);
+HBITMAP CreateSharedBitmapObject(std::shared_ptr<const Image> image, int resourceId);
 // Decodes bitmap resource id from the bundle; null when there is none.
 HBITMAP LoadBitmapObject(int resourceId);
 // Icons are shared per resource id and live as long as the process.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <mutex>
 
 #include "winlayer/graphics/FontFaces.h"
 #include "winlayer/graphics/Utf8.h"
@@ -12,25 +13,27 @@ namespace {
 std::atomic<int> g_liveFonts{0};
 
 // A font shares its face (and the face's rendered glyphs) with every other
-// font of that face and size.
+// font of that face and size. The face is found when the font is first
+// measured or drawn: finding it starts fontconfig, which a window whose first
+// frame shows no text need not wait for.
 class CachedFont final : public Font {
 public:
-    CachedFont(SizedFace& face, int pixelSize) : m_face(face), m_pixelSize(pixelSize) { ++g_liveFonts; }
+    CachedFont(std::string_view faceName, int pixelSize) : m_faceName(faceName), m_pixelSize(pixelSize) { ++g_liveFonts; }
     ~CachedFont() override { --g_liveFonts; }
     CachedFont(const CachedFont&) = delete;
     CachedFont& operator=(const CachedFont&) = delete;
 
-    std::string FaceName() const override { return m_face.Family(); }
+    std::string FaceName() const override { return Face().Family(); }
     int PixelSize() const override { return m_pixelSize; }
-    int Ascent() const override { return m_face.Ascent(); }
-    int Descent() const override { return m_face.Descent(); }
-    int LineHeight() const override { return m_face.LineHeight(); }
+    int Ascent() const override { return Face().Ascent(); }
+    int Descent() const override { return Face().Descent(); }
+    int LineHeight() const override { return Face().LineHeight(); }
 
     int MeasureWidth(std::string_view utf8) const override
     {
         int width = 0;
         for (char32_t codePoint : DecodeUtf8(utf8))
-            width += m_face.GlyphFor(codePoint).advance;
+            width += Face().GlyphFor(codePoint).advance;
         return width;
     }
 
@@ -39,7 +42,7 @@ public:
     {
         const PixelRect bounds = clip.Intersect({0, 0, target.Width(), target.Height()});
         for (char32_t codePoint : DecodeUtf8(utf8)) {
-            const Glyph& glyph = m_face.GlyphFor(codePoint);
+            const Glyph& glyph = Face().GlyphFor(codePoint);
             Blend(target, bounds, glyph, x + glyph.left, baselineY - glyph.top, colour);
             x += glyph.advance;
         }
@@ -62,8 +65,16 @@ private:
             }
     }
 
-    SizedFace& m_face;
+    SizedFace& Face() const
+    {
+        std::call_once(m_opened, [this] { m_face = &OpenFace(m_faceName, m_pixelSize); });
+        return *m_face;
+    }
+
+    std::string m_faceName;
     int m_pixelSize;
+    mutable std::once_flag m_opened;
+    mutable SizedFace* m_face = nullptr;
 };
 
 // Points are 1/72 inch; the screen has 96 dots per inch.
@@ -77,7 +88,7 @@ int PixelSizeFor(int tenthsOfPoint)
 std::shared_ptr<const Font> Font::Create(std::string_view faceName, int tenthsOfPoint)
 {
     const int pixelSize = PixelSizeFor(tenthsOfPoint);
-    return std::make_shared<CachedFont>(OpenFace(faceName, pixelSize), pixelSize);
+    return std::make_shared<CachedFont>(faceName, pixelSize);
 }
 
 std::shared_ptr<const Font> Font::System()
