@@ -9,18 +9,12 @@
 
 namespace pictures = corvex::pictures;
 
-namespace {
-
-// Every picture a seat shows is all four of its button's pictures: the seat
-// is disabled for good, so any one of them may be the one drawn.
-void ShowOnSeat(CBitmapButton* seatButton, int picture)
+void COddsDlg::ShowOnSeat(CBitmapButton* seatButton, int picture)
 {
     if (picture)
         seatButton->LoadBitmaps(picture, picture, picture, picture);
     seatButton->Invalidate(TRUE);
 }
-
-}  // namespace
 
 void COddsDlg::SetSeatFaceLarge(CBitmapButton* seatButton, int cardNumber)
 {

@@ -18,13 +18,6 @@ constexpr int kStripHeight = 25;
 
 }  // namespace
 
-void COddsDlg::ShowCardBack(int slotIndex, int picture)
-{
-    CBitmapButton* seat = GetSeatButton(slotIndex);
-    seat->LoadBitmaps(picture, picture, picture, picture);
-    seat->Invalidate(TRUE);
-}
-
 void COddsDlg::RecreateResultFont(int tenthsOfPoint, LPCTSTR faceName)
 {
     // The labels still name the old font until SetFont; the layer never draws a deleted one.

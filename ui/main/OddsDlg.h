@@ -146,8 +146,12 @@ protected:
     CBitmapButton* m_cardButtonTable[kCardCount + 1]{};
 
 private:
+    // Every picture a seat shows is all four of its button's pictures: the
+    // seat is disabled for good, so any one of them may be the one drawn.
+    // Picture 0 keeps what the seat showed. The seat is repainted either way.
+    void ShowOnSeat(CBitmapButton* seatButton, int picture);
+
     // Steps that both layouts take with their own values.
-    void ShowCardBack(int slotIndex, int picture);
     void RecreateResultFont(int tenthsOfPoint, LPCTSTR faceName);
     void PlaceCardPanel(int left, int top);
     void PlaceCommandButtons(int left);

@@ -46,7 +46,7 @@ void COddsDlg::ApplyTableLayout(CRect windowRect)
     MoveWindow(&windowRect, TRUE);
 
     for (int slot = 0; slot < kSlotCount; ++slot)
-        ShowCardBack(slot, pictures::kCardBackLarge);
+        ShowOnSeat(GetSeatButton(slot), pictures::kCardBackLarge);
 
     for (int seat = 1; seat <= kPlayerCount; ++seat) {
         const SeatPlace& place = kSeats[seat - 1];
