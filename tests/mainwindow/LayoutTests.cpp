@@ -99,19 +99,18 @@ TEST_F(LayoutTest, ApplyingALayoutAgainChangesNothing)
                 rects.push_back(child->Rect());
             rects.push_back(fresh->GetSafeHwnd()->Rect());
         };
-        backend.Queue([&] {
+        auto apply = [&] {
             CRect window;
             fresh->GetWindowRect(&window);
             if (c->mode == COddsDlg::kTableLayout)
                 fresh->ApplyTableLayout(window);
             else
                 fresh->ApplyCompactLayout(window);
+        };
+        backend.Queue([&] {
+            apply();
             snapshot(first);
-            fresh->GetWindowRect(&window);
-            if (c->mode == COddsDlg::kTableLayout)
-                fresh->ApplyTableLayout(window);
-            else
-                fresh->ApplyCompactLayout(window);
+            apply();
             snapshot(second);
             backend.PressKey(VK_ESCAPE);
         });

@@ -29,9 +29,7 @@ void COddsDlg::ApplyCompactLayout(CRect windowRect)
 {
     namespace pictures = corvex::pictures;
 
-    windowRect.right = windowRect.left + kWindowWidth;
-    windowRect.bottom = windowRect.top + kWindowHeight;
-    MoveWindow(&windowRect, TRUE);
+    SizeWindow(windowRect, kWindowWidth, kWindowHeight);
 
     // Card backs and places in one pass over the seats.
     for (int seat = 1; seat <= kPlayerCount; ++seat) {

@@ -18,6 +18,14 @@ constexpr int kStripHeight = 25;
 
 }  // namespace
 
+void COddsDlg::SizeWindow(CRect windowRect, int width, int height)
+{
+    // The corner stays where it is on the screen, off it included.
+    windowRect.right = windowRect.left + width;
+    windowRect.bottom = windowRect.top + height;
+    MoveWindow(&windowRect, TRUE);
+}
+
 void COddsDlg::RecreateResultFont(int tenthsOfPoint, LPCTSTR faceName)
 {
     // The labels still name the old font until SetFont; the layer never draws a deleted one.

@@ -152,6 +152,7 @@ private:
     void ShowOnSeat(CBitmapButton* seatButton, int picture);
 
     // Steps that both layouts take with their own values.
+    void SizeWindow(CRect windowRect, int width, int height);
     void RecreateResultFont(int tenthsOfPoint, LPCTSTR faceName);
     void PlaceCardPanel(int left, int top);
     void PlaceCommandButtons(int left);

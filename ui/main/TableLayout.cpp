@@ -41,9 +41,7 @@ void COddsDlg::ApplyTableLayout(CRect windowRect)
 {
     namespace pictures = corvex::pictures;
 
-    windowRect.right = windowRect.left + kWindowWidth;
-    windowRect.bottom = windowRect.top + kWindowHeight;
-    MoveWindow(&windowRect, TRUE);
+    SizeWindow(windowRect, kWindowWidth, kWindowHeight);
 
     for (int slot = 0; slot < kSlotCount; ++slot)
         ShowOnSeat(GetSeatButton(slot), pictures::kCardBackLarge);
