@@ -12,12 +12,10 @@ namespace {
 
 TEST(HelpButtons, EachButtonShowsItsUpPictureNormalAndFocusedAndItsDownPicturePressedAndDisabled)
 {
-    std::vector<ButtonCase> buttons(std::begin(kFlags), std::end(kFlags));
-    buttons.push_back(kOk);
     HelpSession session;
     session.RunMain([&] {
         session.OpenHelp([&] {
-            for (const ButtonCase& expected : buttons) {
+            for (const ButtonCase& expected : AllButtons()) {
                 SCOPED_TRACE(expected.shows);
                 CBitmapButton& button = session.Button(expected.id);
                 EXPECT_EQ(winlayer::PictureResourceId(button.UpBitmap()), expected.up);
@@ -50,8 +48,6 @@ TEST(HelpButtons, TheHungarianFlagIsCaptionedHungary)
 // down picture and comes up again when released elsewhere.
 TEST(HelpButtons, AButtonHeldDownShowsItsDownPictureAndTheFocusChangesNoPicture)
 {
-    std::vector<ButtonCase> buttons(std::begin(kFlags), std::end(kFlags));
-    buttons.push_back(kOk);
     HelpSession session;
     session.RunMain([&] {
         session.OpenHelp([&] {
@@ -60,7 +56,7 @@ TEST(HelpButtons, AButtonHeldDownShowsItsDownPictureAndTheFocusChangesNoPicture)
                 session.backend.PressKey(VK_TAB);
                 EXPECT_TRUE(SameScreen(session.HelpScreen(), ExpectedHelpScreen(kEnglishPage))) << "after Tab " << tab + 1;
             }
-            for (const ButtonCase& button : buttons) {
+            for (const ButtonCase& button : AllButtons()) {
                 SCOPED_TRACE(button.shows);
                 session.backend.Press(button.id);
                 EXPECT_TRUE(SameScreen(session.HelpScreen(), ExpectedHelpScreen(kEnglishPage, button.id)));

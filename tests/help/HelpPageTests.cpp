@@ -2,6 +2,7 @@
 // before, and every opening starts again on the English page.
 
 #include <random>
+#include <string>
 
 #include <gtest/gtest.h>
 

@@ -47,13 +47,19 @@ void Draw(winlayer::Image& screen, const winlayer::Image& picture, const winlaye
 // lowest, OK on top, and Spain (1102) over the column it shares with South Korea.
 std::vector<ButtonCase> ButtonsBottomUp()
 {
-    std::vector<ButtonCase> buttons(std::begin(kFlags), std::end(kFlags));
-    buttons.push_back(kOk);
+    std::vector<ButtonCase> buttons = AllButtons();
     std::sort(buttons.begin(), buttons.end(), [](const ButtonCase& a, const ButtonCase& b) { return a.id > b.id; });
     return buttons;
 }
 
 }  // namespace
+
+std::vector<ButtonCase> AllButtons()
+{
+    std::vector<ButtonCase> buttons(std::begin(kFlags), std::end(kFlags));
+    buttons.push_back(kOk);
+    return buttons;
+}
 
 const ButtonCase* FlagById(int id)
 {

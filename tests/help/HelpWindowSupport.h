@@ -58,6 +58,9 @@ inline constexpr ButtonCase kFlags[] = {
 
 inline constexpr ButtonCase kOk{IDOK, "OK", {317, 569, 383, 592}, 537, 536, 0};
 
+// The fourteen flags, then OK.
+std::vector<ButtonCase> AllButtons();
+
 // The flag with this id; null for any other id.
 const ButtonCase* FlagById(int id);
 
