@@ -7,6 +7,7 @@
 
 #include <string_view>
 
+#include "winlayer/ShellLaunch.h"
 #include "winlayer/Types.h"
 #include "winlayer/graphics/Image.h"
 
@@ -44,6 +45,11 @@ public:
 
     // Opens a document or web address in the user's viewer; false on failure.
     virtual bool OpenDocument(std::string_view address) = 0;
+
+    // A ShellExecuteA call; returns what the call returns. By default it is
+    // checked as the shell checks it (the verb "open" or none, a file named)
+    // and the file is opened with OpenDocument; a launch that fails opens nothing.
+    virtual INT_PTR Launch(const ShellLaunch& launch);
 };
 
 }  // namespace winlayer

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <unordered_set>
+#include <utility>
 
 #include "winlayer/ResourceBundle.h"
 
@@ -17,6 +18,7 @@ std::unordered_set<const GdiObject*>& LiveObjects()
 
 int g_liveFonts = 0;
 int g_liveBitmaps = 0;
+DeletionObserver g_deletionObserver;
 
 template<typename T>
 const T* LiveAs(HGDIOBJ handle)
@@ -105,7 +107,14 @@ bool DeleteGdiObject(HGDIOBJ handle)
         --g_liveBitmaps;
     LiveObjects().erase(handle);
     delete handle;
+    if (g_deletionObserver)
+        g_deletionObserver(handle);
     return true;
+}
+
+DeletionObserver SetDeletionObserver(DeletionObserver observer)
+{
+    return std::exchange(g_deletionObserver, std::move(observer));
 }
 
 const GdiFont* LiveFont(HGDIOBJ handle) { return LiveAs<GdiFont>(handle); }

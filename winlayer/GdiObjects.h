@@ -4,6 +4,7 @@
 // names a deleted font or picture draws without it instead of reading freed
 // memory.
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -47,6 +48,12 @@ HICON LoadSharedIcon(int resourceId);
 
 // Deletes a font or picture; false when the handle names no live one.
 bool DeleteGdiObject(HGDIOBJ handle);
+
+// Called after each font or picture is deleted, with the handle it had, which
+// names nothing any more. Lets a test act at the very moment after a deletion,
+// before the code that deleted goes on. Returns the observer it replaces.
+using DeletionObserver = std::function<void(HGDIOBJ deleted)>;
+DeletionObserver SetDeletionObserver(DeletionObserver observer);
 
 const GdiFont* LiveFont(HGDIOBJ handle);
 const GdiBitmap* LiveBitmap(HGDIOBJ handle);

@@ -161,8 +161,17 @@ int HeadlessBackend::ShowMessageBox(Window* owner, std::string_view title, std::
 
 bool HeadlessBackend::OpenDocument(std::string_view address)
 {
+    if (!openDocumentSucceeds)
+        return false;
     m_openedDocuments.emplace_back(address);
-    return openDocumentSucceeds;
+    return true;
+}
+
+INT_PTR HeadlessBackend::Launch(const ShellLaunch& launch)
+{
+    INT_PTR result = launcher ? launcher(launch) : Backend::Launch(launch);
+    m_shellLaunches.push_back({launch, result});
+    return result;
 }
 
 }  // namespace winlayer

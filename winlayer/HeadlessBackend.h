@@ -31,6 +31,11 @@ public:
         bool ownerWasDisabled = false;
     };
 
+    struct ShellLaunchRecord {
+        ShellLaunch launch;
+        INT_PTR result = 0;  // what ShellExecuteA returned
+    };
+
     // Installs itself as the desktop's backend, and uninstalls on destruction.
     explicit HeadlessBackend(bool install = true);
     HeadlessBackend(const PixelRect& screen, const PixelRect& workArea, bool install = true);
@@ -60,11 +65,20 @@ public:
     bool SaveScreenshot(Window& topLevel, const std::string& path);
     int PresentCount() const { return m_presentCount; }
     const std::vector<MessageBoxRecord>& MessageBoxes() const { return m_messageBoxes; }
+    // The addresses opened, in order; a launch that failed opened nothing.
     const std::vector<std::string>& OpenedDocuments() const { return m_openedDocuments; }
+    // Every ShellExecuteA call, in order, with all its arguments and its result,
+    // whether it succeeded or not.
+    const std::vector<ShellLaunchRecord>& ShellLaunches() const { return m_shellLaunches; }
     // Runs while a message box is up, before it is answered.
     std::function<void(const MessageBoxRecord&)> onMessageBox;
     // Whether opening documents succeeds.
     bool openDocumentSucceeds = true;
+    // Stands in for the shell when set: its answer is what ShellExecuteA
+    // returns (above 32 for success, else an error code such as
+    // SE_ERR_NOASSOC), and nothing is opened. Unset, a launch is checked and
+    // opened as Backend::Launch does.
+    std::function<INT_PTR(const ShellLaunch&)> launcher;
 
     // Backend.
     PixelRect ScreenRect() const override { return m_screen; }
@@ -77,6 +91,7 @@ public:
     void WaitForInput() override;
     int ShowMessageBox(Window* owner, std::string_view title, std::string_view text, UINT type) override;
     bool OpenDocument(std::string_view address) override;
+    INT_PTR Launch(const ShellLaunch& launch) override;
 
 private:
     bool CentreOf(int controlId, int& x, int& y) const;
@@ -88,6 +103,7 @@ private:
     std::map<const Window*, Image> m_screens;
     std::vector<MessageBoxRecord> m_messageBoxes;
     std::vector<std::string> m_openedDocuments;
+    std::vector<ShellLaunchRecord> m_shellLaunches;
     int m_presentCount = 0;
 };
 

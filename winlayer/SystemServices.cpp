@@ -1,9 +1,10 @@
 #include "winlayer/SystemServices.h"
 
-#include <cstring>
-#include <strings.h>
+#include <optional>
+#include <string>
 
 #include "winlayer/Desktop.h"
+#include "winlayer/ShellLaunch.h"
 #include "winlayer/Window.h"
 
 int GetSystemMetrics(int index)
@@ -21,14 +22,9 @@ int GetSystemMetrics(int index)
     }
 }
 
-HINSTANCE ShellExecuteA(HWND, LPCSTR verb, LPCSTR file, LPCSTR, LPCSTR, INT)
+HINSTANCE ShellExecuteA(HWND window, LPCSTR verb, LPCSTR file, LPCSTR parameters, LPCSTR directory, INT showCommand)
 {
-    auto result = [](std::uintptr_t code) { return reinterpret_cast<HINSTANCE>(code); };
-    if (verb && *verb && strcasecmp(verb, "open") != 0)
-        return result(SE_ERR_NOASSOC);
-    if (!file || !*file)
-        return result(SE_ERR_FNF);
-    if (!winlayer::Desktop::The().GetBackend().OpenDocument(file))
-        return result(SE_ERR_NOASSOC);
-    return result(42);
+    auto copy = [](LPCSTR text) { return text ? std::optional<std::string>(text) : std::nullopt; };
+    winlayer::ShellLaunch launch{window, copy(verb), copy(file), copy(parameters), copy(directory), showCommand};
+    return reinterpret_cast<HINSTANCE>(winlayer::Desktop::The().GetBackend().Launch(launch));
 }

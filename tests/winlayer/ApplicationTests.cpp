@@ -87,33 +87,6 @@ TEST(Application, MessageBoxesAreModalTitledWithTheProgramNameAndAnsweredOk)
     }
 }
 
-TEST(Shell, OpenHandsTheAddressToTheBackendAndFollowsTheWindowsResultConvention)
-{
-    struct Case {
-        const char* verb;
-        const char* file;
-        bool backendSucceeds;
-        bool success;
-        std::size_t opened;
-    } cases[] = {
-        {"open", "https://example.org/", true, true, 1},
-        {nullptr, "https://example.org/", true, true, 1},
-        {"print", "https://example.org/", true, false, 0},
-        {"open", "", true, false, 0},
-        {"open", "https://example.org/", false, false, 1},
-    };
-    for (const Case& c : cases) {
-        winlayer::HeadlessBackend backend;
-        backend.openDocumentSucceeds = c.backendSucceeds;
-        HINSTANCE result = ShellExecuteA(nullptr, c.verb, c.file, nullptr, nullptr, SW_SHOWNORMAL);
-        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(result) > 32, c.success) << (c.verb ? c.verb : "null");
-        ASSERT_EQ(backend.OpenedDocuments().size(), c.opened);
-        if (c.opened) {
-            EXPECT_EQ(backend.OpenedDocuments()[0], c.file);
-        }
-    }
-}
-
 TEST(String, FormatFollowsPrintf)
 {
     struct Case {

@@ -99,7 +99,7 @@ TEST(MessageMap, HelpCommandReachesTheLibraryAndShowsNothing)
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
     EXPECT_EQ(topLevelsDuringHelp, 1);
     EXPECT_TRUE(backend.MessageBoxes().empty());
-    EXPECT_TRUE(backend.OpenedDocuments().empty());
+    EXPECT_TRUE(backend.ShellLaunches().empty());
 }
 
 }  // namespace

@@ -192,6 +192,38 @@ TEST(Ownership, FontsAndPicturesAreOwnedCountedAndReleased)
     EXPECT_EQ(winlayer::LiveBitmapObjectCount(), bitmaps);
 }
 
+// The observer sees each real deletion once, when the object is already gone,
+// and nothing for deletions that delete nothing.
+TEST(Ownership, TheDeletionObserverSeesEachDeletedPictureAndFontOnceAfterItIsGone)
+{
+    AppUnderTest app;
+    std::vector<HGDIOBJ> seen;
+    std::vector<bool> liveWhenSeen;
+    auto previous = winlayer::SetDeletionObserver([&](HGDIOBJ deleted) {
+        seen.push_back(deleted);
+        liveWhenSeen.push_back(winlayer::LiveBitmap(deleted) || winlayer::LiveFont(deleted));
+    });
+    CBitmap picture;
+    picture.LoadBitmap(fixture::kPagePicture);
+    CFont font;
+    font.CreatePointFont(90, "Tahoma");
+    HGDIOBJ pictureHandle = picture.GetSafeHandle();
+    HGDIOBJ fontHandle = font.GetSafeHandle();
+    HICON icon = app.winApp.LoadIcon(fixture::kIcon);
+
+    EXPECT_TRUE(picture.DeleteObject());
+    EXPECT_FALSE(picture.DeleteObject());                     // empty: nothing to delete
+    EXPECT_FALSE(winlayer::DeleteGdiObject(pictureHandle));  // already gone
+    EXPECT_FALSE(winlayer::DeleteGdiObject(icon));           // shared icons stay
+    EXPECT_FALSE(winlayer::DeleteGdiObject(nullptr));
+    EXPECT_TRUE(font.DeleteObject());
+
+    auto ours = winlayer::SetDeletionObserver(std::move(previous));
+    EXPECT_TRUE(ours);
+    EXPECT_EQ(seen, (std::vector<HGDIOBJ>{pictureHandle, fontHandle}));
+    EXPECT_EQ(liveWhenSeen, (std::vector<bool>{false, false}));
+}
+
 TEST(Ownership, OpeningANestedDialogAgainAndAgainLeaksNothing)
 {
     AppUnderTest app;

@@ -4,9 +4,14 @@
 #include "ui/main/OddsDlg.h"
 
 #include "HomePage.h"
+#include "ui/help/HelpDlg.h"
 
 void COddsDlg::OnHelpButton()
 {
+    // No parent: the application's main window, this one, owns the help
+    // window and takes no input while it is up.
+    CHelpDlg help(nullptr);
+    help.DoModal();
 }
 
 void COddsDlg::OnHome()
