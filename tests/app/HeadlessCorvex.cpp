@@ -6,6 +6,7 @@
 //   corvex_headless "deal=As Ks Qd Qc" click=1000 shot=table.png syscommand=0xF030 shot=compact.png
 
 #include <cstdio>
+#include <functional>
 #include <cstdlib>
 #include <sstream>
 #include <string>
@@ -73,7 +74,13 @@ int main(int argc, char** argv)
             return 2;
         }
     }
-    backend.Queue([&backend] { backend.PressKey(VK_ESCAPE); });
+    // Esc until every window is closed: a help window left open closes first.
+    std::function<void()> closeAll = [&] {
+        backend.PressKey(VK_ESCAPE);
+        if (backend.ActiveWindow())
+            backend.Queue(closeAll);
+    };
+    backend.Queue(closeAll);
     char* programName[] = {const_cast<char*>("corvex"), nullptr};
     return WinMain(1, programName);
 }
