@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -87,6 +88,15 @@ protected:
     // The picture a bitmap button draws now, by the layer's rule.
     int PictureShown(int controlId);
 
+    // The card numbers dealt so far, in slot order.
+    std::vector<int> DealtCards() const;
+    const std::string& LabelText(int player);
+    bool LabelShown(int player);
+    const std::vector<winlayer::HeadlessBackend::MessageBoxRecord>& MessageBoxes() const
+    {
+        return backend.MessageBoxes();
+    }
+
     winlayer::HeadlessBackend backend{{0, 0, 1280, 1024}, {0, 0, 1280, 1024}};
     TestApp app;
     std::unique_ptr<MainWindowUnderTest> dialogObject;
@@ -96,5 +106,15 @@ protected:
 // The card number of a card written like "As", "10d", "Qc", "2h".
 int CardNumber(std::string_view card);
 std::vector<int> CardNumbers(std::string_view cards);
+
+// What a seat shows in a layout (COddsDlg::kTableLayout or kCompactLayout):
+// the card's face, or the card back for card number 0.
+int SeatPicture(int layoutMode, int cardNumber);
+
+// The five-card boards left when `players` players hold two cards each.
+long long BoardsLeft(int players);
+// A result label's text for these shares of the boards: the win line over the
+// tie line, each with two decimals and a percent sign.
+std::string ResultText(double winPercent, double tiePercent);
 
 }  // namespace mainwindow
