@@ -2,9 +2,9 @@
 // each label shows what an independent count, board by board with the plain
 // rules, gives for its player, whatever the user's locale.
 
+#include <algorithm>
 #include <clocale>
 #include <cstdio>
-#include <regex>
 
 #include "MainWindowFixture.h"
 #include "tests/support/PokerOracle.h"
@@ -94,9 +94,17 @@ TEST_F(MainWindowTest, FiguresKeepTheDecimalPointUnderALocaleWithADecimalComma)
     if (!german)
         GTEST_SKIP() << "the locale de_DE.UTF-8 is not installed (localedef -i de_DE -f UTF-8 de_DE.UTF-8)";
     EXPECT_EQ(inGerman, inC);
-    const std::regex twoLines(R"(\d+\.\d\d%\r\n\d+\.\d\d%)");
-    for (const std::string& label : inGerman)
-        EXPECT_TRUE(std::regex_match(label, twoLines)) << label;
+    for (const std::string& label : inGerman) {
+        // Digits, a point, two digits and a percent sign, on each of two lines.
+        std::string shape = label;
+        for (char& ch : shape) {
+            if (ch >= '0' && ch <= '9')
+                ch = '9';
+        }
+        shape.erase(std::unique(shape.begin(), shape.end(), [](char a, char b) { return a == '9' && b == '9'; }),
+                    shape.end());
+        EXPECT_EQ(shape, "9.9%\r\n9.9%") << label;
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "MainWindowFixture.h"
 
 #include <charconv>
+#include <memory>
 #include <sstream>
 #include <string>
 
@@ -24,6 +25,14 @@ INT_PTR MainWindowTest::Run(std::vector<std::function<void()>> steps)
         backend.Queue(std::move(step));
     backend.Queue([this] { backend.PressKey(VK_ESCAPE); });
     return dialog.DoModal();
+}
+
+void MainWindowTest::StartAgain()
+{
+    // Same type in the same storage: the reference `dialog` names the new object.
+    std::destroy_at(dialogObject.get());
+    std::construct_at(dialogObject.get());
+    app.m_pMainWnd = &dialog;
 }
 
 void MainWindowTest::Deal(std::string_view cards)

@@ -76,6 +76,9 @@ protected:
     // the modal loop, as separate user actions), then ends it with Esc.
     INT_PTR Run(std::vector<std::function<void()>> steps);
     INT_PTR Run(std::function<void()> step) { return Run(std::vector{std::move(step)}); }
+    // The program starts again once its window has ended: a new main window
+    // object takes the old one's place, so `dialog` names the new one.
+    void StartAgain();
 
     bool Click(int controlId) { return backend.Click(controlId); }
     // Clicks each card of a text like "As Ks Qd Qc" on the card panel.
