@@ -275,17 +275,18 @@ private:
         }
         if ((roll -= 120) < 0)
             return Key(VK_SPACE, false, "Space");
-        if ((roll -= 15) < 0)
+        if ((roll -= 17) < 0)
             return Key(VK_RETURN, false, "Enter");
         if ((roll -= 5) < 0)
             return Key(VK_F1, false, "F1");
-        if ((roll -= 3) < 0)
+        // Esc and close end the window and the program starts again, which costs; seldom then.
+        if ((roll -= 1) < 0)
             return Key(VK_ESCAPE, false, "Esc");
         const struct {
             int weight;
             UINT command;
         } commands[] = {{20, 0xF030}, {10, 0xF032}, {6, 0xF031}, {6, 0xF033}, {20, SC_MINIMIZE},
-                        {40, SC_RESTORE}, {6, SC_MOVE}, {2, SC_CLOSE}};
+                        {41, SC_RESTORE}, {6, SC_MOVE}, {1, SC_CLOSE}};
         int pick = Uniform(0, 109);
         for (const auto& c : commands) {
             if ((pick -= c.weight) < 0)
