@@ -6,6 +6,7 @@
 // of an exact count of its deal. Each seed gives the same events every run.
 
 #include <algorithm>
+#include <array>
 #include <deque>
 #include <random>
 #include <set>
@@ -41,59 +42,18 @@ const std::vector<oracle::Card>& CardsByNumber()
     return cards;
 }
 
-// Every board of the cards not dealt, each hand valued by the hand-rank
-// table's evaluator: per player the boards won alone and the boards tied,
-// and how many boards were tied.
-struct BoardCount {
-    std::vector<long long> wins, ties;
-    long long boards = 0;
-    long long tiedBoards = 0;
-};
-
-BoardCount CountEveryBoard(const CHandRankTable& table, const std::vector<oracle::Card>& hands)
+// Seven cards valued by the hand-rank table's evaluator, which the
+// evaluation tests hold to the plain rules: fast enough to check every count.
+double TableValue(const CHandRankTable& table, const std::array<oracle::Card, 7>& cards)
 {
-    std::vector<oracle::Card> rest;
-    for (int number = 1; number <= 52; ++number) {
-        const oracle::Card& card = CardsByNumber()[number];
-        bool dealt = std::any_of(hands.begin(), hands.end(),
-                                 [&](const oracle::Card& c) { return c.rank == card.rank && c.suit == card.suit; });
-        if (!dealt)
-            rest.push_back(card);
+    int ranks[7];
+    int tally[12] = {};  // suits, the count of each suit, the highest count
+    for (int i = 0; i < 7; ++i) {
+        ranks[i] = cards[i].rank;
+        tally[i] = cards[i].suit;
+        tally[11] = std::max(tally[11], ++tally[7 + cards[i].suit]);
     }
-    const int players = int(hands.size()) / 2;
-    const int left = int(rest.size());
-    BoardCount count;
-    count.wins.assign(players, 0);
-    count.ties.assign(players, 0);
-    std::vector<double> values(players);
-    auto score = [&](const int (&board)[5]) {
-        for (int p = 0; p < players; ++p) {
-            int ranks[7];
-            int tally[12] = {};
-            for (int i = 0; i < 7; ++i) {
-                const oracle::Card& card = i < 5 ? rest[board[i]] : hands[2 * p + i - 5];
-                ranks[i] = card.rank;
-                tally[i] = card.suit;
-                tally[11] = std::max(tally[11], ++tally[7 + card.suit]);
-            }
-            values[p] = table.EvaluateHand(ranks, tally);
-        }
-        double best = *std::max_element(values.begin(), values.end());
-        long long holders = std::count(values.begin(), values.end(), best);
-        for (int p = 0; p < players; ++p) {
-            if (values[p] == best)
-                ++(holders == 1 ? count.wins[p] : count.ties[p]);
-        }
-        ++count.boards;
-        count.tiedBoards += holders > 1;
-    };
-    for (int a = 0; a < left; ++a)
-        for (int b = a + 1; b < left; ++b)
-            for (int c = b + 1; c < left; ++c)
-                for (int d = c + 1; d < left; ++d)
-                    for (int e = d + 1; e < left; ++e)
-                        score({a, b, c, d, e});
-    return count;
+    return table.EvaluateHand(ranks, tally);
 }
 
 // What the user sees of the deal, before and after an event.
@@ -406,16 +366,19 @@ private:
         for (int card : dealt)
             hands.push_back(CardsByNumber()[card]);
         const int players = int(hands.size()) / 2;
-        BoardCount count = CountEveryBoard(dialog.m_handRankTable, hands);
+        const CHandRankTable& table = dialog.m_handRankTable;
+        oracle::BoardCount count =
+            oracle::CountBoards(hands, [&](const std::array<oracle::Card, 7>& cards) { return TableValue(table, cards); });
         const long long boards = BoardsLeft(players);
         long long wins = 0;
-        for (long long w : count.wins)
-            wins += w;
+        for (const oracle::Tally& tally : count.players)
+            wins += tally.wins;
         if (count.boards != boards || wins + count.tiedBoards != boards)
             return "the boards do not add up";
         for (int player = 1; player <= players; ++player) {
-            std::string expected = ResultText(double(count.wins[player - 1]) / double(boards) * 100,
-                                              double(count.ties[player - 1]) / double(boards) * 100);
+            const oracle::Tally& tally = count.players[player - 1];
+            std::string expected =
+                ResultText(double(tally.wins) / double(boards) * 100, double(tally.ties) / double(boards) * 100);
             if (LabelText(player) != expected)
                 return "player " + std::to_string(player) + " shows \"" + LabelText(player) + "\", not \"" + expected +
                        "\"";
