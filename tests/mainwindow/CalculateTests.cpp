@@ -57,15 +57,29 @@ TEST_F(MainWindowTest, CalculateRefusesADealOfFewerThanTwoPlayersOrAnOddCountAnd
         {1, kNone},  {2, kOdd},  {3, kSingle}, {4, kOdd},  {6, kOdd},  {8, kOdd},
         {10, kOdd}, {12, kOdd}, {14, kOdd},    {16, kOdd}, {18, kOdd}, {20, kOdd},
     };
+    auto seatPictures = [&] {
+        std::vector<int> shown;
+        for (const CBitmapButton& seat : dialog.m_seatButtons)
+            shown.push_back(Pictures(seat)[0]);
+        return shown;
+    };
+    auto labelTexts = [&] {
+        std::vector<std::string> texts;
+        for (int player = 1; player <= 10; ++player)
+            texts.push_back(LabelText(player));
+        return texts;
+    };
     Run([&] {
+        // A count first: hidden by each new deal, its texts stay in the labels.
+        Deal(FirstCards(20));
+        Click(IDC_CALCULATE);
+        std::vector<std::string> texts = labelTexts();
         for (const auto& c : cases) {
             SCOPED_TRACE(c.nextSlot);
             Click(IDC_NEW);
             Deal(FirstCards(c.nextSlot - 1));
             std::vector<int> dealt = DealtCards();
-            std::vector<int> seats;
-            for (const CBitmapButton& seat : dialog.m_seatButtons)
-                seats.push_back(Pictures(seat)[0]);
+            std::vector<int> seats = seatPictures();
             std::size_t boxes = MessageBoxes().size();
 
             Click(IDC_CALCULATE);
@@ -78,15 +92,13 @@ TEST_F(MainWindowTest, CalculateRefusesADealOfFewerThanTwoPlayersOrAnOddCountAnd
             EXPECT_TRUE(box.ownerWasDisabled);
 
             EXPECT_EQ(DealtCards(), dealt);
-            std::vector<int> seatsAfter;
-            for (const CBitmapButton& seat : dialog.m_seatButtons)
-                seatsAfter.push_back(Pictures(seat)[0]);
-            EXPECT_EQ(seatsAfter, seats);
+            EXPECT_EQ(seatPictures(), seats);
             EXPECT_FALSE(dialog.m_locked);
             EXPECT_TRUE(Control(IDC_CALCULATE).IsEnabled());
             EXPECT_TRUE(Control(IDC_UNDO).IsEnabled());
             for (int player = 1; player <= 10; ++player)
                 EXPECT_FALSE(LabelShown(player)) << player;
+            EXPECT_EQ(labelTexts(), texts);
             // The strip ends hidden, and enabled for the next deal.
             EXPECT_FALSE(Control(IDC_CALCULATING).IsVisible());
             EXPECT_TRUE(Control(IDC_CALCULATING).IsEnabled());
@@ -122,19 +134,6 @@ TEST_F(MainWindowTest, ACountAfterARefusalRunsWithTheStripHiddenAndNewShowsItAga
 
 TEST_F(MainWindowTest, ACountShowsExactlyTheSeatedPlayersLabelsEachWithItsOwnFigures)
 {
-    auto expectLabels = [&](const std::vector<std::string>& texts) {
-        int players = int(texts.size());
-        for (int player = 1; player <= 10; ++player) {
-            SCOPED_TRACE(player);
-            if (player <= players) {
-                EXPECT_TRUE(LabelShown(player));
-                EXPECT_EQ(LabelText(player), texts[player - 1]);
-            } else {
-                EXPECT_FALSE(LabelShown(player));
-                EXPECT_EQ(LabelText(player), "");
-            }
-        }
-    };
     auto expectLocked = [&] {
         EXPECT_TRUE(dialog.m_locked);
         EXPECT_FALSE(Control(IDC_CALCULATE).IsEnabled());
@@ -154,7 +153,7 @@ TEST_F(MainWindowTest, ACountShowsExactlyTheSeatedPlayersLabelsEachWithItsOwnFig
         [&] {
             Deal(ten);
             Click(IDC_CALCULATE);
-            expectLabels(tenTexts);
+            ExpectResults(tenTexts);
             expectLocked();
         },
         [&] {
@@ -163,7 +162,7 @@ TEST_F(MainWindowTest, ACountShowsExactlyTheSeatedPlayersLabelsEachWithItsOwnFig
                 EXPECT_FALSE(LabelShown(player)) << player;
             Deal(three);
             Click(IDC_CALCULATE);
-            expectLabels(threeTexts);
+            ExpectResults(threeTexts);
             expectLocked();
         },
     });

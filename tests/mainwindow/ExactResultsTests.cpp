@@ -31,20 +31,13 @@ TEST_P(ExactResultsTest, EachLabelShowsItsPlayersShareOfWinsAndTiesOverEveryBoar
         wins += player.wins;
     ASSERT_EQ(wins + expected.tiedBoards, expected.boards) << "each board is one win or one tied board";
 
+    std::vector<std::string> texts;
+    for (const oracle::Tally& tally : expected.players)
+        texts.push_back(ResultText(double(tally.wins) / boards * 100, double(tally.ties) / boards * 100));
     Run([&] {
         Deal(cards);
         Click(IDC_CALCULATE);
-        for (int player = 1; player <= 10; ++player) {
-            SCOPED_TRACE(player);
-            if (player > players) {
-                EXPECT_FALSE(LabelShown(player));
-                EXPECT_EQ(LabelText(player), "");
-                continue;
-            }
-            const oracle::Tally& tally = expected.players[player - 1];
-            EXPECT_TRUE(LabelShown(player));
-            EXPECT_EQ(LabelText(player), ResultText(double(tally.wins) / boards * 100, double(tally.ties) / boards * 100));
-        }
+        ExpectResults(texts);
     });
     EXPECT_TRUE(MessageBoxes().empty());
 }

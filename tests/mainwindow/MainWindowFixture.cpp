@@ -86,6 +86,16 @@ bool MainWindowTest::LabelShown(int player)
     return Control(corvex::kResultLabelIds[player - 1]).IsVisible();
 }
 
+void MainWindowTest::ExpectResults(const std::vector<std::string>& texts)
+{
+    for (int player = 1; player <= 10; ++player) {
+        SCOPED_TRACE(player);
+        bool seated = player <= int(texts.size());
+        EXPECT_EQ(LabelShown(player), seated);
+        EXPECT_EQ(LabelText(player), seated ? texts[player - 1] : "");
+    }
+}
+
 int CardNumber(std::string_view card)
 {
     const std::string suits = "sdch";

@@ -95,6 +95,9 @@ protected:
     std::vector<int> DealtCards() const;
     const std::string& LabelText(int player);
     bool LabelShown(int player);
+    // After a count of texts.size() players: their labels show these texts,
+    // player 1's first; the other labels are hidden and empty.
+    void ExpectResults(const std::vector<std::string>& texts);
     const std::vector<winlayer::HeadlessBackend::MessageBoxRecord>& MessageBoxes() const
     {
         return backend.MessageBoxes();
