@@ -17,6 +17,8 @@ struct DealCase {
     const char* cards;  // two per player, seat 1 first
 };
 
+void PrintTo(const DealCase& deal, std::ostream* out) { *out << deal.cards; }
+
 class ExactResultsTest : public MainWindowTest, public ::testing::WithParamInterface<DealCase> {};
 
 TEST_P(ExactResultsTest, EachLabelShowsItsPlayersShareOfWinsAndTiesOverEveryBoard)

@@ -57,6 +57,8 @@ struct SystemCommandCase {
     WindowAfter window;  // what the default processing, or the switch, leaves
 };
 
+void PrintTo(const SystemCommandCase& c, std::ostream* out) { *out << "command 0x" << std::hex << c.command; }
+
 class SystemCommandTest : public NewDealTest, public ::testing::WithParamInterface<SystemCommandCase> {};
 
 TEST_P(SystemCommandTest, OnlyTheMaximizeCommandSwitchesTheLayoutAndStartsANewDeal)
