@@ -143,6 +143,19 @@ TEST_F(DealingTest, EachCardShowsItsOwnFaceInTheLayoutInForce)
     });
 }
 
+TEST_F(DealingTest, ANumberThatIsNoCardLeavesTheSeatsPictureAsItWas)
+{
+    Run([&] {
+        Deal("Qs");
+        for (int number : {0, -1, 53, 1000}) {
+            dialog.SetSeatFaceLarge(&dialog.m_seatButtons[0], number);
+            dialog.SetSeatFaceSmall(&dialog.m_seatButtons[1], number);
+            EXPECT_EQ(Pictures(dialog.m_seatButtons[0]), AllFour(SeatPicture(COddsDlg::kTableLayout, CardNumber("Qs"))));
+            EXPECT_EQ(Pictures(dialog.m_seatButtons[1]), AllFour(187)) << number;
+        }
+    });
+}
+
 TEST_F(DealingTest, EachCardEntersItsSlotWithItsRankAndSuit)
 {
     Run([&] {

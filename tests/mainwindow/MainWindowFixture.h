@@ -52,6 +52,8 @@ public:
     using COddsDlg::ApplyCompactLayout;
     using COddsDlg::ApplyTableLayout;
     using COddsDlg::ResetDeal;
+    using COddsDlg::SetSeatFaceLarge;
+    using COddsDlg::SetSeatFaceSmall;
 
     // Runs inside OnInitDialog, after the window's own start-up.
     std::function<void(MainWindowUnderTest&)> afterInit;
