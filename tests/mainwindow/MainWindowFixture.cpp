@@ -1,8 +1,12 @@
 #include "MainWindowFixture.h"
 
+#include <charconv>
+#include <memory>
 #include <sstream>
 #include <string>
 
+#include "PictureNumbers.h"
+#include "ui/main/SeatControls.h"
 #include "winlayer/ButtonControl.h"
 #include "winlayer/GdiObjects.h"
 
@@ -21,6 +25,14 @@ INT_PTR MainWindowTest::Run(std::vector<std::function<void()>> steps)
         backend.Queue(std::move(step));
     backend.Queue([this] { backend.PressKey(VK_ESCAPE); });
     return dialog.DoModal();
+}
+
+void MainWindowTest::StartAgain()
+{
+    // Same type in the same storage: the reference `dialog` names the new object.
+    std::destroy_at(dialogObject.get());
+    std::construct_at(dialogObject.get());
+    app.m_pMainWnd = &dialog;
 }
 
 void MainWindowTest::Deal(std::string_view cards)
@@ -59,6 +71,31 @@ int MainWindowTest::PictureShown(int controlId)
     return shown;
 }
 
+std::vector<int> MainWindowTest::DealtCards() const
+{
+    return {dialog.m_dealtCardNumbers, dialog.m_dealtCardNumbers + (dialog.m_nextSlot - 1)};
+}
+
+const std::string& MainWindowTest::LabelText(int player)
+{
+    return Control(corvex::kResultLabelIds[player - 1]).Text();
+}
+
+bool MainWindowTest::LabelShown(int player)
+{
+    return Control(corvex::kResultLabelIds[player - 1]).IsVisible();
+}
+
+void MainWindowTest::ExpectResults(const std::vector<std::string>& texts)
+{
+    for (int player = 1; player <= 10; ++player) {
+        SCOPED_TRACE(player);
+        bool seated = player <= int(texts.size());
+        EXPECT_EQ(LabelShown(player), seated);
+        EXPECT_EQ(LabelText(player), seated ? texts[player - 1] : "");
+    }
+}
+
 int CardNumber(std::string_view card)
 {
     const std::string suits = "sdch";
@@ -85,6 +122,32 @@ std::vector<int> CardNumbers(std::string_view cards)
     for (std::string word; words >> word;)
         numbers.push_back(CardNumber(word));
     return numbers;
+}
+
+int SeatPicture(int layoutMode, int cardNumber)
+{
+    namespace pictures = corvex::pictures;
+    bool table = layoutMode == COddsDlg::kTableLayout;
+    if (cardNumber == 0)
+        return table ? pictures::kCardBackLarge : pictures::kCardBackSmall;
+    return pictures::FaceOf(table ? pictures::kTableFaces : pictures::kCompactFaces, cardNumber);
+}
+
+long long BoardsLeft(int players)
+{
+    long long left = 52 - 2 * players;
+    return left * (left - 1) * (left - 2) * (left - 3) * (left - 4) / 120;
+}
+
+std::string ResultText(double winPercent, double tiePercent)
+{
+    // to_chars ignores the locale, as the labels must.
+    auto fixed = [](double value) {
+        char buffer[32];
+        auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2).ptr;
+        return std::string(buffer, end) + "%";
+    };
+    return fixed(winPercent) + "\r\n" + fixed(tiePercent);
 }
 
 }  // namespace mainwindow

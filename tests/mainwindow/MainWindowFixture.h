@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -51,6 +52,8 @@ public:
     using COddsDlg::ApplyCompactLayout;
     using COddsDlg::ApplyTableLayout;
     using COddsDlg::ResetDeal;
+    using COddsDlg::SetSeatFaceLarge;
+    using COddsDlg::SetSeatFaceSmall;
 
     // Runs inside OnInitDialog, after the window's own start-up.
     std::function<void(MainWindowUnderTest&)> afterInit;
@@ -84,6 +87,9 @@ protected:
     // the modal loop, as separate user actions), then ends it with Esc.
     INT_PTR Run(std::vector<std::function<void()>> steps);
     INT_PTR Run(std::function<void()> step) { return Run(std::vector{std::move(step)}); }
+    // The program starts again once its window has ended: a new main window
+    // object takes the old one's place, so `dialog` names the new one.
+    void StartAgain();
 
     bool Click(int controlId) { return backend.Click(controlId); }
     // Clicks each card of a text like "As Ks Qd Qc" on the card panel.
@@ -96,6 +102,18 @@ protected:
     // The picture a bitmap button draws now, by the layer's rule.
     int PictureShown(int controlId);
 
+    // The card numbers dealt so far, in slot order.
+    std::vector<int> DealtCards() const;
+    const std::string& LabelText(int player);
+    bool LabelShown(int player);
+    // After a count of texts.size() players: their labels show these texts,
+    // player 1's first; the other labels are hidden and empty.
+    void ExpectResults(const std::vector<std::string>& texts);
+    const std::vector<winlayer::HeadlessBackend::MessageBoxRecord>& MessageBoxes() const
+    {
+        return backend.MessageBoxes();
+    }
+
     winlayer::HeadlessBackend backend{{0, 0, 1280, 1024}, {0, 0, 1280, 1024}};
     TestApp app;
     std::unique_ptr<MainWindowUnderTest> dialogObject;
@@ -105,5 +123,15 @@ protected:
 // The card number of a card written like "As", "10d", "Qc", "2h".
 int CardNumber(std::string_view card);
 std::vector<int> CardNumbers(std::string_view cards);
+
+// What a seat shows in a layout (COddsDlg::kTableLayout or kCompactLayout):
+// the card's face, or the card back for card number 0.
+int SeatPicture(int layoutMode, int cardNumber);
+
+// The five-card boards left when `players` players hold two cards each.
+long long BoardsLeft(int players);
+// A result label's text for these shares of the boards: the win line over the
+// tie line, each with two decimals and a percent sign.
+std::string ResultText(double winPercent, double tiePercent);
 
 }  // namespace mainwindow

@@ -74,6 +74,11 @@ double BestOfSeven(const std::array<Card, 7>& cards)
 
 BoardCount CountBoards(const std::vector<Card>& hands)
 {
+    return CountBoards(hands, BestOfSeven);
+}
+
+BoardCount CountBoards(const std::vector<Card>& hands, const SevenCardValue& value)
+{
     std::vector<Card> rest;
     for (int suit = 0; suit < 4; ++suit) {
         for (int rank = 2; rank <= 14; ++rank) {
@@ -104,7 +109,7 @@ BoardCount CountBoards(const std::vector<Card>& hands)
         for (std::size_t p = 0; p < players; ++p) {
             seven[5] = hands[2 * p];
             seven[6] = hands[2 * p + 1];
-            values[p] = BestOfSeven(seven);
+            values[p] = value(seven);
         }
         const double best = *std::max_element(values.begin(), values.end());
         const auto holders = std::count(values.begin(), values.end(), best);

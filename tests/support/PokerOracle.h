@@ -4,6 +4,7 @@
 // obvious on purpose; it shares no code with the engine.
 
 #include <array>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -32,6 +33,10 @@ struct BoardCount {
     long long tiedBoards = 0;   // boards on which two or more players share the best hand
 };
 BoardCount CountBoards(const std::vector<Card>& hands);
+// The same walk with another valuation of seven cards (the board's five, then
+// the player's two), for checks that need the walk but not the slow values.
+using SevenCardValue = std::function<double(const std::array<Card, 7>&)>;
+BoardCount CountBoards(const std::vector<Card>& hands, const SevenCardValue& value);
 
 // Cards written like "As Kd 10c 2h": rank 2-10, J, Q, K, A; suit s d c h
 // (0, 1, 2, 3 as the deck orders them).
