@@ -86,17 +86,10 @@ void Desktop::Invalidate(Window& window)
     top.DirtyRegion() = Union(top.DirtyRegion(), area);
 }
 
-void Desktop::RepaintNow(Window& window)
-{
-    Invalidate(window);
-    Window& top = window.TopLevel();
-    if (IsRegistered(top))
-        Flush(top);
-}
-
 void Desktop::Flush(Window& topLevel)
 {
-    if (!topLevel.IsVisible() || std::ranges::find(m_painting, &topLevel) != m_painting.end())
+    if (!IsRegistered(topLevel) || !topLevel.IsVisible()
+        || std::ranges::find(m_painting, &topLevel) != m_painting.end())
         return;
     constexpr int kPasses = 2;  // the second draws what the first one's handlers changed
     for (int pass = 0; pass < kPasses; ++pass) {
@@ -108,14 +101,23 @@ void Desktop::Flush(Window& topLevel)
         }
         PixelRect region = topLevel.DirtyRegion().Intersect(client);
         topLevel.DirtyRegion() = {};
-        if (region.IsEmpty())
+        bool changed = topLevel.TakeBackendChange();
+        if (region.IsEmpty()) {
+            if (changed)
+                GetBackend().WindowChanged(topLevel);
             return;
-        m_painting.push_back(&topLevel);
-        struct Done {
-            std::vector<const Window*>& painting;
-            ~Done() { painting.pop_back(); }
-        } done{m_painting};
-        Renderer::Paint(topLevel, frame, region);
+        }
+        {
+            m_painting.push_back(&topLevel);
+            struct Done {
+                std::vector<const Window*>& painting;
+                ~Done() { painting.pop_back(); }
+            } done{m_painting};
+            Renderer::Paint(topLevel, frame, region);
+        }
+        // The new place and the new pixels reach the backend back to back.
+        if (changed)
+            GetBackend().WindowChanged(topLevel);
         GetBackend().Present(topLevel, frame, region);
     }
 }
@@ -133,9 +135,9 @@ void Desktop::ShowTopLevel(Window& topLevel)
     // Move to the top of the activation order.
     std::erase(m_topLevels, &topLevel);
     m_topLevels.push_back(&topLevel);
+    topLevel.TakeBackendChange();  // showing brings the backend up to date
     GetBackend().WindowShown(topLevel);
     topLevel.DirtyRegion() = topLevel.ClientRect();
-    Flush(topLevel);
 }
 
 void Desktop::HideTopLevel(Window& topLevel)
@@ -146,11 +148,8 @@ void Desktop::HideTopLevel(Window& topLevel)
 
 void Desktop::TopLevelChanged(Window& topLevel)
 {
-    if (!IsRegistered(topLevel))
-        return;
-    topLevel.DirtyRegion() = Union(topLevel.DirtyRegion(), topLevel.ClientRect());
-    if (topLevel.IsVisible())
-        GetBackend().WindowChanged(topLevel);
+    if (IsRegistered(topLevel))
+        topLevel.MarkBackendChange();
 }
 
 }  // namespace winlayer

@@ -23,11 +23,11 @@ void DialogWindow::SetFocus(Window* control)
     m_focus = control;
     if (previous) {
         Send(*previous, WM_KILLFOCUS, reinterpret_cast<WPARAM>(control), 0);
-        Desktop::The().RepaintNow(*previous);
+        Desktop::The().Invalidate(*previous);
     }
     if (control) {
         Send(*control, WM_SETFOCUS, reinterpret_cast<WPARAM>(previous), 0);
-        Desktop::The().RepaintNow(*control);
+        Desktop::The().Invalidate(*control);
     }
 }
 

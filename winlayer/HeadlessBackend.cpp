@@ -57,6 +57,7 @@ bool HeadlessBackend::Press(int controlId)
     if (!CentreOf(controlId, x, y))
         return false;
     Input::MouseDown(*ActiveWindow(), x, y);
+    Idle();
     return true;
 }
 
@@ -66,6 +67,7 @@ bool HeadlessBackend::Release(int controlId)
     if (!CentreOf(controlId, x, y))
         return false;
     Input::MouseUp(*ActiveWindow(), x, y);
+    Idle();
     return true;
 }
 
@@ -84,19 +86,28 @@ void HeadlessBackend::ClickAt(int x, int y)
     if (!top)
         return;
     Input::MouseDown(*top, x, y);
+    Idle();
     Input::MouseUp(*top, x, y);
+    Idle();
 }
 
 void HeadlessBackend::PressKey(UINT virtualKey, bool shift)
 {
     if (Window* top = ActiveWindow())
         Input::KeyDown(*top, virtualKey, shift);
+    Idle();
 }
 
 void HeadlessBackend::SendSystemCommand(UINT command)
 {
     if (Window* top = ActiveWindow())
         Input::SystemCommand(*top, command);
+    Idle();
+}
+
+void HeadlessBackend::Idle()
+{
+    Desktop::The().FlushAll();
 }
 
 const Image* HeadlessBackend::Screen(const Window& topLevel) const
@@ -133,12 +144,14 @@ void HeadlessBackend::Present(Window& topLevel, const Image& frame, const PixelR
     Image& screen = m_screens[&topLevel];
     if (screen.Width() != frame.Width() || screen.Height() != frame.Height()) {
         screen = frame;
-        return;
+    } else {
+        for (int y = changed.top; y < changed.bottom; ++y) {
+            for (int x = changed.left; x < changed.right; ++x)
+                screen.Set(x, y, frame.At(x, y));
+        }
     }
-    for (int y = changed.top; y < changed.bottom; ++y) {
-        for (int x = changed.left; x < changed.right; ++x)
-            screen.Set(x, y, frame.At(x, y));
-    }
+    if (onPresent)
+        onPresent(topLevel);
 }
 
 void HeadlessBackend::WaitForInput()

@@ -58,7 +58,9 @@ public:
     std::optional<Rgb> PresentedPixel(const Window& window, int x, int y) const;
     // Flushes what is pending and saves the window's pixels as a PNG file.
     bool SaveScreenshot(Window& topLevel, const std::string& path);
+    // Frames presented so far, of all windows; each one reaches onPresent too.
     int PresentCount() const { return m_presentCount; }
+    std::function<void(const Window& topLevel)> onPresent;
     const std::vector<MessageBoxRecord>& MessageBoxes() const { return m_messageBoxes; }
     const std::vector<std::string>& OpenedDocuments() const { return m_openedDocuments; }
     // Runs while a message box is up, before it is answered.
@@ -80,6 +82,8 @@ public:
 
 private:
     bool CentreOf(int controlId, int& x, int& y) const;
+    // The loop is idle after an input: what it changed is painted.
+    static void Idle();
 
     PixelRect m_screen;
     PixelRect m_workArea;

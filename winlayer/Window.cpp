@@ -128,7 +128,6 @@ bool Window::SetVisible(bool visible)
         if (DialogWindow* dialog = TopLevel().AsDialog())
             dialog->FocusLeaving(*this);
     }
-    Desktop::The().RepaintNow(*this);
     return was;
 }
 
@@ -147,7 +146,7 @@ bool Window::SetEnabled(bool enabled)
     }
     if (IsTopLevel())
         Desktop::The().TopLevelChanged(*this);
-    Desktop::The().RepaintNow(*this);
+    Desktop::The().Invalidate(*this);
     return was;
 }
 
@@ -212,7 +211,7 @@ void Window::SetText(std::string text)
     if (IsTopLevel())
         Desktop::The().TopLevelChanged(*this);
     else
-        Desktop::The().RepaintNow(*this);
+        Desktop::The().Invalidate(*this);
 }
 
 void Window::SetFont(HFONT font, bool redraw)

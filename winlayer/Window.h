@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "winlayer/Constants.h"
@@ -108,6 +109,9 @@ public:
     // Top-level only: the client area as last painted, and what needs painting.
     Image& Frame() { return m_frame; }
     PixelRect& DirtyRegion() { return m_dirty; }
+    // Whether the backend has yet to be told of a change of place, caption or state.
+    void MarkBackendChange() { m_backendChange = true; }
+    bool TakeBackendChange() { return std::exchange(m_backendChange, false); }
     bool IsIconic() const { return m_iconic; }
     void SetIconic(bool iconic);
     Window* Owner() const { return m_owner; }
@@ -141,6 +145,7 @@ private:
     DeviceContext* m_paintContext = nullptr;
     Image m_frame;
     PixelRect m_dirty;
+    bool m_backendChange = false;
 };
 
 // Delivers a message to a window: through its attached CWnd when it has one,

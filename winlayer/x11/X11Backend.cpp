@@ -106,43 +106,54 @@ void X11Backend::Present(Window& topLevel, const Image& frame, const PixelRect& 
 void X11Backend::WaitForInput()
 {
     Display* display = m_connection->Dpy();
+    bool changed = false;
     while (true) {
+        // Changes that came together are painted together, once the queue is empty.
+        if (changed && XPending(display) == 0)
+            return;
         XEvent event;
         XNextEvent(display, &event);
-        if (Handle(event))
+        switch (Handle(event)) {
+        case Outcome::Input:
             return;
+        case Outcome::Changed:
+            changed = true;
+            break;
+        case Outcome::Ignored:
+            break;
+        }
     }
 }
 
-bool X11Backend::Handle(XEvent& event)
+X11Backend::Outcome X11Backend::Handle(XEvent& event)
 {
     const Atoms& atoms = m_connection->Names();
     if (event.type == ClientMessage)
         return HandleClientMessage(event.xclient);
     if (event.type == MappingNotify) {
         XRefreshKeyboardMapping(&event.xmapping);
-        return false;
+        return Outcome::Ignored;
     }
     ClientWindow* client = Find(event.xany.window);
     if (!client)
-        return false;
+        return Outcome::Ignored;
     Window& window = client->Layer();
     switch (event.type) {
     case Expose: {
         const XExposeEvent& e = event.xexpose;
         client->Repaint({e.x, e.y, e.x + e.width, e.y + e.height});
-        return false;
+        return Outcome::Ignored;
     }
     case ButtonPress:
         if (event.xbutton.button != Button1)
-            return false;
+            return Outcome::Ignored;
         Input::MouseDown(window, event.xbutton.x, event.xbutton.y);
-        return true;
+        return Outcome::Input;
     case ButtonRelease:
         if (event.xbutton.button != Button1)
-            return false;
+            return Outcome::Ignored;
         Input::MouseUp(window, event.xbutton.x, event.xbutton.y);
-        return true;
+        return Outcome::Input;
     case KeyPress: {
         DialogKey key = TranslateKey(XLookupKeysym(&event.xkey, 0), event.xkey.state);
         if (key.virtualKey == 0) {
@@ -150,9 +161,9 @@ bool X11Backend::Handle(XEvent& event)
             key = TranslateKey(XLookupKeysym(&event.xkey, 1), event.xkey.state);
         }
         if (key.virtualKey == 0)
-            return false;
+            return Outcome::Ignored;
         Input::KeyDown(window, key.virtualKey, key.shift);
-        return true;
+        return Outcome::Input;
     }
     case ConfigureNotify: {
         // Where the window really is now, whatever coordinates the event uses.
@@ -160,32 +171,32 @@ bool X11Backend::Handle(XEvent& event)
         ::Window child = 0;
         XTranslateCoordinates(m_connection->Dpy(), client->Id(), m_connection->Root(), 0, 0, &rootX, &rootY, &child);
         client->FrameConfigured(rootX, rootY, event.xconfigure.width, event.xconfigure.height);
-        return false;
+        return Outcome::Changed;
     }
     case PropertyNotify:
         if (event.xproperty.atom == atoms.netWmState) {
             client->StateChanged();
-            return true;
+            return Outcome::Input;
         }
         if (event.xproperty.atom == atoms.wmState) {
             client->WmStateChanged();
-            return true;
+            return Outcome::Input;
         }
-        return false;
+        return Outcome::Ignored;
     default:
-        return false;
+        return Outcome::Ignored;
     }
 }
 
-bool X11Backend::HandleClientMessage(const XClientMessageEvent& message)
+X11Backend::Outcome X11Backend::HandleClientMessage(const XClientMessageEvent& message)
 {
     const Atoms& atoms = m_connection->Names();
     ClientWindow* client = Find(message.window);
     if (!client)
-        return false;
+        return Outcome::Ignored;
     if (message.message_type == atoms.wmProtocols && Atom(message.data.l[0]) == atoms.wmDeleteWindow) {
         Input::SystemCommand(client->Layer(), SC_CLOSE);
-        return true;
+        return Outcome::Input;
     }
     if (message.message_type == atoms.netWmState && message.data.l[0] != kStateRemove) {
         // A maximize request seen on its way to the window manager. One that
@@ -198,10 +209,10 @@ bool X11Backend::HandleClientMessage(const XClientMessageEvent& message)
         }
         if (maximize && !WindowManagerMaximizes(message.window)) {
             client->MaximizeRequested();
-            return true;
+            return Outcome::Input;
         }
     }
-    return false;
+    return Outcome::Ignored;
 }
 
 bool X11Backend::WindowManagerMaximizes(::Window id) const

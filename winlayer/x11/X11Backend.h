@@ -38,10 +38,13 @@ public:
 private:
     explicit X11Backend(std::unique_ptr<X11Connection> connection);
 
+    // What an event did: nothing for the layer, a change the loop must paint,
+    // or input (a handler ran), after which the loop looks at its state.
+    enum class Outcome { Ignored, Changed, Input };
+
     ClientWindow* Find(::Window id) const;
-    // Returns true when the event reached the layer as input.
-    bool Handle(XEvent& event);
-    bool HandleClientMessage(const XClientMessageEvent& message);
+    Outcome Handle(XEvent& event);
+    Outcome HandleClientMessage(const XClientMessageEvent& message);
     bool WindowManagerMaximizes(::Window id) const;
 
     std::unique_ptr<X11Connection> m_connection;
