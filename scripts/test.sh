@@ -10,7 +10,8 @@ packages=(
   libpng-dev libfreetype-dev libfontconfig-dev
   fonts-wine fonts-liberation fonts-urw-base35 fonts-dejavu-core
   locales
-  libx11-dev xvfb icewm xdotool wmctrl x11-utils imagemagick
+  libx11-dev xvfb xdotool wmctrl x11-utils imagemagick
+  icewm openbox xfwm4 mutter dbus-daemon
 )
 
 if [ "$(id -u)" -eq 0 ]; then

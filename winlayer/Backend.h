@@ -34,6 +34,10 @@ public:
     // before returning: handlers may go on to compute for a long time.
     virtual void Present(Window& topLevel, const Image& frame, const PixelRect& changed) = 0;
 
+    // The pointer went down on the window's caption: the user moves the window
+    // with it until the button comes up.
+    virtual void BeginMove(Window& topLevel) = 0;
+
     // Called by a modal loop with nothing left to do: waits until input has
     // been delivered (or the loop's window has been ended by other means).
     virtual void WaitForInput() = 0;

@@ -65,6 +65,8 @@ void Desktop::RemoveTopLevel(Window& window)
         GetBackend().WindowHidden(window);
     GetBackend().WindowDestroyed(window);
     std::erase(m_topLevels, &window);
+    if (m_drawnActive == &window)
+        m_drawnActive = nullptr;
 }
 
 Window* Desktop::ActiveWindow() const
@@ -76,14 +78,43 @@ Window* Desktop::ActiveWindow() const
     return nullptr;
 }
 
+void Desktop::SetApplicationActive(bool active)
+{
+    m_applicationActive = active;
+}
+
+bool Desktop::IsCaptionActive(const Window& topLevel) const
+{
+    return m_applicationActive && ActiveWindow() == &topLevel;
+}
+
+void Desktop::FollowActivation()
+{
+    const Window* active = m_applicationActive ? ActiveWindow() : nullptr;
+    if (active == m_drawnActive)
+        return;
+    for (Window* window : m_topLevels) {
+        if (window == active || window == m_drawnActive)
+            InvalidateFrame(*window);
+    }
+    m_drawnActive = active;
+}
+
 void Desktop::Invalidate(Window& window)
 {
     Window& top = window.TopLevel();
     if (!IsRegistered(top))
         return;
     // A top-level window's own rectangle in its client coordinates is its client area.
-    PixelRect area = top.ClientRect().Intersect(window.RectInTopLevel());
+    PixelRect client = top.ClientInSurface();
+    PixelRect area = window.RectInTopLevel().Offset(client.left, client.top).Intersect(client);
     top.DirtyRegion() = Union(top.DirtyRegion(), area);
+}
+
+void Desktop::InvalidateFrame(Window& topLevel)
+{
+    if (IsRegistered(topLevel))
+        topLevel.DirtyRegion() = topLevel.SurfaceRect();
 }
 
 void Desktop::Flush(Window& topLevel)
@@ -91,15 +122,16 @@ void Desktop::Flush(Window& topLevel)
     if (!IsRegistered(topLevel) || !topLevel.IsVisible()
         || std::ranges::find(m_painting, &topLevel) != m_painting.end())
         return;
+    FollowActivation();
     constexpr int kPasses = 2;  // the second draws what the first one's handlers changed
     for (int pass = 0; pass < kPasses; ++pass) {
-        PixelRect client = topLevel.ClientRect();
+        PixelRect surface = topLevel.SurfaceRect();
         Image& frame = topLevel.Frame();
-        if (frame.Width() != client.Width() || frame.Height() != client.Height()) {
-            frame = Image(client.Width(), client.Height());
-            topLevel.DirtyRegion() = client;
+        if (frame.Width() != surface.Width() || frame.Height() != surface.Height()) {
+            frame = Image(surface.Width(), surface.Height());
+            topLevel.DirtyRegion() = surface;
         }
-        PixelRect region = topLevel.DirtyRegion().Intersect(client);
+        PixelRect region = topLevel.DirtyRegion().Intersect(surface);
         topLevel.DirtyRegion() = {};
         bool changed = topLevel.TakeBackendChange();
         if (region.IsEmpty()) {
@@ -137,7 +169,7 @@ void Desktop::ShowTopLevel(Window& topLevel)
     m_topLevels.push_back(&topLevel);
     topLevel.TakeBackendChange();  // showing brings the backend up to date
     GetBackend().WindowShown(topLevel);
-    topLevel.DirtyRegion() = topLevel.ClientRect();
+    topLevel.DirtyRegion() = topLevel.SurfaceRect();
 }
 
 void Desktop::HideTopLevel(Window& topLevel)

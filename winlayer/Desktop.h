@@ -30,10 +30,17 @@ public:
     void RemoveTopLevel(Window& window);
     // The top-level window that takes input: the last shown one that is enabled.
     Window* ActiveWindow() const;
+    // Whether the program has the keyboard at all, as the backend reports it;
+    // its active window's caption is drawn active only then.
+    void SetApplicationActive(bool active);
+    bool IsCaptionActive(const Window& topLevel) const;
     const std::vector<Window*>& TopLevels() const { return m_topLevels; }
 
-    // Marks the window's area for painting at the next flush.
+    // Marks the window's area for painting at the next flush: a control's
+    // rectangle, or a top-level window's client area.
     void Invalidate(Window& window);
+    // Marks a top-level window's whole surface, frame included.
+    void InvalidateFrame(Window& topLevel);
     // Draws and presents what is pending in one top-level window, or in all,
     // and hands the backend the window's changed place, caption or state just
     // before its new pixels. While the window is being painted, a change that
@@ -55,8 +62,13 @@ private:
     std::unique_ptr<Backend> m_defaultBackend;
     std::function<std::unique_ptr<Backend>()> m_defaultFactory;
     bool IsRegistered(const Window& topLevel) const;
+    // A caption drawn active that should no longer be, or the reverse, is marked for painting.
+    void FollowActivation();
+
     std::vector<Window*> m_topLevels;  // in the order they were shown, last on top
     std::vector<const Window*> m_painting;  // top-level windows with a paint under way
+    bool m_applicationActive = true;
+    const Window* m_drawnActive = nullptr;  // the window whose caption was last marked active
 };
 
 }  // namespace winlayer

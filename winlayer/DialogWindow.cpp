@@ -144,6 +144,7 @@ LRESULT DialogWindow::SystemCommand(UINT command)
             SetIconic(false);
             m_restoreRect = Rect();
             m_zoomed = true;
+            Desktop::The().InvalidateFrame(*this);  // the box turns into the restore box
             SetRect(Desktop::The().GetBackend().WorkArea());
         }
         break;
@@ -151,6 +152,7 @@ LRESULT DialogWindow::SystemCommand(UINT command)
         SetIconic(false);
         if (m_zoomed) {
             m_zoomed = false;
+            Desktop::The().InvalidateFrame(*this);
             SetRect(m_restoreRect);
         }
         break;

@@ -105,6 +105,35 @@ void HeadlessBackend::SendSystemCommand(UINT command)
     Idle();
 }
 
+void HeadlessBackend::PressAtOuter(int x, int y)
+{
+    if (Window* top = ActiveWindow())
+        Input::WindowMouseDown(*top, x, y);
+    Idle();
+}
+
+void HeadlessBackend::ReleaseAtOuter(int x, int y)
+{
+    if (Window* top = ActiveWindow())
+        Input::WindowMouseUp(*top, x, y);
+    Idle();
+}
+
+void HeadlessBackend::ClickAtOuter(int x, int y)
+{
+    PressAtOuter(x, y);
+    ReleaseAtOuter(x, y);
+}
+
+void HeadlessBackend::DoubleClickAtOuter(int x, int y)
+{
+    ClickAtOuter(x, y);
+    if (Window* top = ActiveWindow())
+        Input::WindowDoubleClick(*top, x, y);
+    Idle();
+    ReleaseAtOuter(x, y);
+}
+
 void HeadlessBackend::Idle()
 {
     Desktop::The().FlushAll();
@@ -114,6 +143,12 @@ const Image* HeadlessBackend::Screen(const Window& topLevel) const
 {
     auto it = m_screens.find(&topLevel);
     return it == m_screens.end() ? nullptr : &it->second;
+}
+
+const Image* HeadlessBackend::OuterScreen(const Window& topLevel) const
+{
+    auto it = m_outerScreens.find(&topLevel);
+    return it == m_outerScreens.end() ? nullptr : &it->second;
 }
 
 std::optional<Rgb> HeadlessBackend::PresentedPixel(const Window& window, int x, int y) const
@@ -127,7 +162,7 @@ std::optional<Rgb> HeadlessBackend::PresentedPixel(const Window& window, int x, 
 bool HeadlessBackend::SaveScreenshot(Window& topLevel, const std::string& path)
 {
     Desktop::The().Flush(topLevel);
-    const Image* image = Screen(topLevel);
+    const Image* image = OuterScreen(topLevel);
     return image && SavePng(*image, path);
 }
 
@@ -135,20 +170,28 @@ void HeadlessBackend::WindowShown(Window&) {}
 
 void HeadlessBackend::WindowDestroyed(Window& topLevel)
 {
+    m_outerScreens.erase(&topLevel);
     m_screens.erase(&topLevel);
 }
 
 void HeadlessBackend::Present(Window& topLevel, const Image& frame, const PixelRect& changed)
 {
     ++m_presentCount;
-    Image& screen = m_screens[&topLevel];
-    if (screen.Width() != frame.Width() || screen.Height() != frame.Height()) {
-        screen = frame;
+    Image& outer = m_outerScreens[&topLevel];
+    if (outer.Width() != frame.Width() || outer.Height() != frame.Height()) {
+        outer = frame;
     } else {
         for (int y = changed.top; y < changed.bottom; ++y) {
             for (int x = changed.left; x < changed.right; ++x)
-                screen.Set(x, y, frame.At(x, y));
+                outer.Set(x, y, frame.At(x, y));
         }
+    }
+    PixelRect client = topLevel.ClientInSurface();
+    Image& screen = m_screens[&topLevel];
+    screen = Image(client.Width(), client.Height());
+    for (int y = 0; y < client.Height(); ++y) {
+        for (int x = 0; x < client.Width(); ++x)
+            screen.Set(x, y, outer.At(client.left + x, client.top + y));
     }
     if (onPresent)
         onPresent(topLevel);

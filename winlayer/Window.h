@@ -12,6 +12,7 @@
 
 #include "winlayer/Constants.h"
 #include "winlayer/Types.h"
+#include "winlayer/WindowFrame.h"
 #include "winlayer/graphics/Image.h"
 
 class CWnd;
@@ -77,6 +78,11 @@ public:
     PixelRect RectInTopLevel() const;
     // The window rectangle in screen coordinates.
     PixelRect RectOnScreen() const;
+    // Top-level only: what the backend shows, (0, 0) at its top-left corner:
+    // the outer window with the frame, or the icon while minimized; and the
+    // client area within it.
+    PixelRect SurfaceRect() const;
+    PixelRect ClientInSurface() const;
 
     const std::string& Text() const { return m_text; }
     void SetText(std::string text);
@@ -114,6 +120,10 @@ public:
     bool TakeBackendChange() { return std::exchange(m_backendChange, false); }
     bool IsIconic() const { return m_iconic; }
     void SetIconic(bool iconic);
+    virtual bool IsZoomed() const { return false; }
+    // The caption box held down by the pointer, drawn sunk.
+    FramePart PressedBox() const { return m_pressedBox; }
+    void SetPressedBox(FramePart box);
     Window* Owner() const { return m_owner; }
     void SetOwner(Window* owner) { m_owner = owner; }
 
@@ -146,6 +156,7 @@ private:
     Image m_frame;
     PixelRect m_dirty;
     bool m_backendChange = false;
+    FramePart m_pressedBox = FramePart::Nowhere;
 };
 
 // Delivers a message to a window: through its attached CWnd when it has one,

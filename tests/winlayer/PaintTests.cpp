@@ -337,29 +337,34 @@ TEST(Painting, PresentedPixelsExistOnlyInsideAShownWindow)
     EXPECT_FALSE(left.has_value());
 }
 
-TEST(Painting, ScreenshotIsSavedAsPng)
+// The screenshot is the whole outer window, frame included, as the display
+// shows it; the client area within it is what PresentedPixel reads.
+TEST(Painting, ScreenshotIsTheOuterWindowSavedAsPng)
 {
     AppUnderTest app;
     TestDialog dialog;
     bool saved = false;
     std::optional<winlayer::Image> loaded;
-    const winlayer::Image* screen = nullptr;
-    winlayer::Image copy;
+    winlayer::Image outer;
+    std::optional<Rgb> clientCorner, outerAtClientCorner;
     std::string path = ::testing::TempDir() + "winlayer_screenshot.png";
     app.backend.Queue([&] {
         saved = app.backend.SaveScreenshot(*dialog.GetSafeHwnd(), path);
         loaded = winlayer::LoadPng(path);
-        screen = app.backend.Screen(*dialog.GetSafeHwnd());
-        if (screen)
-            copy = *screen;
+        if (const winlayer::Image* screen = app.backend.OuterScreen(*dialog.GetSafeHwnd()))
+            outer = *screen;
+        clientCorner = app.backend.PresentedPixel(*dialog.GetSafeHwnd(), 299, 243);
         app.backend.PressKey(VK_ESCAPE);
     });
     dialog.DoModal();
     EXPECT_TRUE(saved);
     ASSERT_TRUE(loaded.has_value());
-    EXPECT_EQ(copy.Width(), 300);
-    EXPECT_EQ(copy.Height(), 244);
-    EXPECT_TRUE(*loaded == copy);
+    EXPECT_EQ(outer.Width(), 310);
+    EXPECT_EQ(outer.Height(), 273);
+    EXPECT_TRUE(*loaded == outer);
+    // Client (0, 0) lies inside the dialog frame (3), the caption (19) and the client edge (2).
+    ASSERT_TRUE(clientCorner.has_value());
+    EXPECT_EQ(outer.At(5 + 299, 24 + 243), *clientCorner);
 }
 
 TEST(Minimized, PaintHandlerDrawsTheIconCentredInTheIconArea)

@@ -50,18 +50,20 @@ ClientWindow::ClientWindow(X11Connection& connection, winlayer::Window& window, 
     Display* display = m_connection.Dpy();
     const Atoms& atoms = m_connection.Names();
     PixelRect rect = window.Rect();
-    PixelRect client = ClientSize();
+    PixelRect outer = OuterSize();
 
     XSetWindowAttributes attributes{};
     attributes.colormap = m_connection.ColourMap();
     attributes.background_pixel = PixelOf(m_connection.TrueColourVisual(), classic::kFace);
     attributes.border_pixel = 0;
-    attributes.event_mask = ExposureMask | ButtonPressMask | ButtonReleaseMask | KeyPressMask | StructureNotifyMask
-        | FocusChangeMask | PropertyChangeMask;
-    m_id = XCreateWindow(display, m_connection.Root(), rect.left, rect.top, unsigned(client.Width()),
-                         unsigned(client.Height()), 0, m_connection.Depth(), InputOutput,
-                         m_connection.TrueColourVisual(), CWColormap | CWBackPixel | CWBorderPixel | CWEventMask,
-                         &attributes);
+    attributes.event_mask = ExposureMask | ButtonPressMask | ButtonReleaseMask | Button1MotionMask | KeyPressMask
+        | StructureNotifyMask | FocusChangeMask | PropertyChangeMask;
+    // A resize keeps what is shown at the top-left until the new frame is put.
+    attributes.bit_gravity = NorthWestGravity;
+    m_id = XCreateWindow(display, m_connection.Root(), rect.left, rect.top, unsigned(outer.Width()),
+                         unsigned(outer.Height()), 0, m_connection.Depth(), InputOutput,
+                         m_connection.TrueColourVisual(),
+                         CWColormap | CWBackPixel | CWBorderPixel | CWEventMask | CWBitGravity, &attributes);
     m_gc = XCreateGC(display, m_id, 0, nullptr);
 
     Atom protocols[] = {atoms.wmDeleteWindow};
@@ -120,11 +122,10 @@ ClientWindow::~ClientWindow()
     XFlush(display);
 }
 
-PixelRect ClientWindow::ClientSize() const
+PixelRect ClientWindow::OuterSize() const
 {
     PixelRect rect = m_window.Rect();
-    FrameInsets insets = m_window.Insets();
-    return {0, 0, std::max(1, rect.Width() - insets.left - insets.right), std::max(1, rect.Height() - insets.top - insets.bottom)};
+    return {0, 0, std::max(1, rect.Width()), std::max(1, rect.Height())};
 }
 
 void ClientWindow::Map()
@@ -175,9 +176,9 @@ void ClientWindow::Sync(bool forceGeometry)
 void ClientWindow::ApplyGeometry()
 {
     PixelRect rect = m_window.Rect();
-    PixelRect client = ClientSize();
-    WriteFixedSize(m_connection.Dpy(), m_id, client.Width(), client.Height());
-    XMoveResizeWindow(m_connection.Dpy(), m_id, rect.left, rect.top, unsigned(client.Width()), unsigned(client.Height()));
+    PixelRect outer = OuterSize();
+    WriteFixedSize(m_connection.Dpy(), m_id, outer.Width(), outer.Height());
+    XMoveResizeWindow(m_connection.Dpy(), m_id, rect.left, rect.top, unsigned(outer.Width()), unsigned(outer.Height()));
     m_appliedRect = rect;
 }
 
@@ -237,22 +238,52 @@ void ClientWindow::PutArea(const PixelRect& area)
               unsigned(clipped.Width()), unsigned(clipped.Height()));
 }
 
-void ClientWindow::FrameConfigured(int rootX, int rootY, int width, int height)
+void ClientWindow::BeginMove(int rootX, int rootY)
+{
+    m_drag = Drag::Pending;
+    m_pressX = rootX;
+    m_pressY = rootY;
+}
+
+bool ClientWindow::PointerMoved(int rootX, int rootY, Time time)
+{
+    constexpr int kDragThreshold = 2;  // pixels either way that are still a click
+    if (m_drag == Drag::Pending) {
+        if (std::abs(rootX - m_pressX) <= kDragThreshold && std::abs(rootY - m_pressY) <= kDragThreshold)
+            return false;
+        Display* display = m_connection.Dpy();
+        if (m_connection.WindowManagerSupports(m_connection.Names().netWmMoveResize)) {
+            // The window manager takes the pointer over from our implicit grab
+            // and moves the window as far as the pointer went since the press.
+            m_drag = Drag::Idle;
+            XUngrabPointer(display, time);
+            RequestMove(display, m_connection.Names(), m_id, m_pressX, m_pressY);
+            XFlush(display);
+            return false;
+        }
+        PixelRect rect = m_window.Rect();
+        m_drag = Drag::Following;
+        m_dragOffsetX = m_pressX - rect.left;
+        m_dragOffsetY = m_pressY - rect.top;
+    }
+    if (m_drag != Drag::Following)
+        return false;
+    PixelRect rect = m_window.Rect();
+    int left = rootX - m_dragOffsetX;
+    int top = rootY - m_dragOffsetY;
+    m_window.SetRect({left, top, left + rect.Width(), top + rect.Height()});
+    return true;
+}
+
+void ClientWindow::Configured(int rootX, int rootY, int width, int height)
 {
     if (m_window.IsIconic() || m_undoingMaximize)
         return;
-    PixelRect client = ClientSize();
-    if (width != client.Width() || height != client.Height())
+    PixelRect outer = OuterSize();
+    if (width != outer.Width() || height != outer.Height())
         return;  // about a size we no longer ask for, or a maximized state being undone
-    Extents extents = ReadFrameExtents(m_connection.Dpy(), m_connection.Names(), m_id);
-    if (!extents.known) {
-        FrameInsets insets = m_window.Insets();
-        extents = {insets.left, insets.right, insets.top, insets.bottom, true};
-    }
     PixelRect rect = m_window.Rect();
-    int left = rootX - extents.left;
-    int top = rootY - extents.top;
-    PixelRect moved{left, top, left + rect.Width(), top + rect.Height()};
+    PixelRect moved{rootX, rootY, rootX + rect.Width(), rootY + rect.Height()};
     if (moved == rect)
         return;
     m_appliedRect = moved;

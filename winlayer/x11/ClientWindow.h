@@ -1,8 +1,8 @@
 #pragma once
-// The X window that shows one top-level window of the tree. The X window is
-// the client area; the window manager's frame stands in for the layer's
-// nominal one. The layer's outer rectangle maps to the frame's top-left
-// corner in both directions, so moving a window to where it is changes nothing.
+// The X window that shows one top-level window of the tree: the whole outer
+// window, with the frame the layer draws, and no decorations of the window
+// manager. The place the layer gives is the place the X window takes, and the
+// place the X window is moved to becomes the layer's.
 
 #include <X11/Xlib.h>
 
@@ -36,14 +36,24 @@ public:
     void Present(const Image& frame, const PixelRect& changed);
     void Repaint(const PixelRect& area);
 
+    // The pointer went down on the caption at (rootX, rootY). Once it has
+    // moved a few pixels with the button held, the window manager moves the
+    // window with it (_NET_WM_MOVERESIZE); where it cannot, the window follows
+    // the pointer itself until the release. A click or double click on the
+    // caption thus stays ours.
+    void BeginMove(int rootX, int rootY);
+    // Returns whether the pointer's motion moved the window.
+    bool PointerMoved(int rootX, int rootY, Time time);
+    void PointerReleased() { m_drag = Drag::Idle; }
+
     // What the window manager did.
-    void FrameConfigured(int rootX, int rootY, int width, int height);
+    void Configured(int rootX, int rootY, int width, int height);
     void StateChanged();     // _NET_WM_STATE
     void WmStateChanged();   // WM_STATE (iconic or normal)
     void MaximizeRequested();
 
 private:
-    PixelRect ClientSize() const;
+    PixelRect OuterSize() const;
     void ApplyGeometry();
     void WriteIcons();
     void PutArea(const PixelRect& area);
@@ -59,6 +69,10 @@ private:
     bool m_mapped = false;
     bool m_xIconic = false;
     bool m_undoingMaximize = false;
+    enum class Drag { Idle, Pending, Following };
+    Drag m_drag = Drag::Idle;
+    int m_pressX = 0, m_pressY = 0;            // where the pointer went down on the caption
+    int m_dragOffsetX = 0, m_dragOffsetY = 0;  // the pointer's place in the window while it follows
 };
 
 }  // namespace winlayer::x11

@@ -145,15 +145,19 @@ X11Backend::Outcome X11Backend::Handle(XEvent& event)
         return Outcome::Ignored;
     }
     case ButtonPress:
-        if (event.xbutton.button != Button1)
-            return Outcome::Ignored;
-        Input::MouseDown(window, event.xbutton.x, event.xbutton.y);
-        return Outcome::Input;
+        return HandlePress(*client, event.xbutton);
     case ButtonRelease:
         if (event.xbutton.button != Button1)
             return Outcome::Ignored;
-        Input::MouseUp(window, event.xbutton.x, event.xbutton.y);
+        client->PointerReleased();
+        Input::WindowMouseUp(window, event.xbutton.x, event.xbutton.y);
         return Outcome::Input;
+    case MotionNotify:
+        return client->PointerMoved(event.xmotion.x_root, event.xmotion.y_root, event.xmotion.time) ? Outcome::Changed
+                                                                                                    : Outcome::Ignored;
+    case FocusIn:
+    case FocusOut:
+        return HandleFocus(event.xfocus);
     case KeyPress: {
         DialogKey key = TranslateKey(XLookupKeysym(&event.xkey, 0), event.xkey.state);
         if (key.virtualKey == 0) {
@@ -170,7 +174,7 @@ X11Backend::Outcome X11Backend::Handle(XEvent& event)
         int rootX = 0, rootY = 0;
         ::Window child = 0;
         XTranslateCoordinates(m_connection->Dpy(), client->Id(), m_connection->Root(), 0, 0, &rootX, &rootY, &child);
-        client->FrameConfigured(rootX, rootY, event.xconfigure.width, event.xconfigure.height);
+        client->Configured(rootX, rootY, event.xconfigure.width, event.xconfigure.height);
         return Outcome::Changed;
     }
     case PropertyNotify:
@@ -186,6 +190,37 @@ X11Backend::Outcome X11Backend::Handle(XEvent& event)
     default:
         return Outcome::Ignored;
     }
+}
+
+X11Backend::Outcome X11Backend::HandlePress(ClientWindow& client, const XButtonEvent& press)
+{
+    if (press.button != Button1)
+        return Outcome::Ignored;
+    m_lastPress = press;
+    if (m_doubleClicks.IsSecondPress(press.window, press.time, press.x, press.y))
+        Input::WindowDoubleClick(client.Layer(), press.x, press.y);
+    else
+        Input::WindowMouseDown(client.Layer(), press.x, press.y);
+    return Outcome::Input;
+}
+
+// The caption of the program's active window is drawn active while one of
+// its windows has the keyboard. Focus that a grab takes for a moment (the
+// window manager moving a window) or that only follows the pointer changes nothing.
+X11Backend::Outcome X11Backend::HandleFocus(const XFocusChangeEvent& focus)
+{
+    if (focus.mode == NotifyGrab || focus.mode == NotifyUngrab || focus.detail == NotifyPointer
+        || focus.detail == NotifyInferior)
+        return Outcome::Ignored;
+    Desktop::The().SetApplicationActive(focus.type == FocusIn);
+    return Outcome::Changed;
+}
+
+void X11Backend::BeginMove(Window& topLevel)
+{
+    auto it = m_windows.find(&topLevel);
+    if (it != m_windows.end() && it->second->Id() == m_lastPress.window)
+        it->second->BeginMove(m_lastPress.x_root, m_lastPress.y_root);
 }
 
 X11Backend::Outcome X11Backend::HandleClientMessage(const XClientMessageEvent& message)

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "winlayer/Backend.h"
+#include "winlayer/x11/DoubleClick.h"
 
 namespace winlayer::x11 {
 
@@ -28,6 +29,7 @@ public:
     void WindowHidden(Window& topLevel) override;
     void WindowDestroyed(Window& topLevel) override;
     void Present(Window& topLevel, const Image& frame, const PixelRect& changed) override;
+    void BeginMove(Window& topLevel) override;
     void WaitForInput() override;
     int ShowMessageBox(Window* owner, std::string_view title, std::string_view text, UINT type) override;
     bool OpenDocument(std::string_view address) override;
@@ -47,8 +49,13 @@ private:
     Outcome HandleClientMessage(const XClientMessageEvent& message);
     bool WindowManagerMaximizes(::Window id) const;
 
+    Outcome HandlePress(ClientWindow& client, const XButtonEvent& press);
+    Outcome HandleFocus(const XFocusChangeEvent& focus);
+
     std::unique_ptr<X11Connection> m_connection;
     std::map<const Window*, std::unique_ptr<ClientWindow>> m_windows;
+    DoubleClickDetector m_doubleClicks;
+    XButtonEvent m_lastPress{};  // the press being delivered, where a move it starts begins
 };
 
 // Makes the X11 backend the desktop's backend when a display can be opened.

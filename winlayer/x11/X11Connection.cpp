@@ -3,6 +3,9 @@
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 
+#include <algorithm>
+#include <string>
+
 #include "winlayer/x11/WindowProperties.h"
 
 namespace winlayer::x11 {
@@ -18,6 +21,7 @@ int IgnoreError(Display*, XErrorEvent*)
 
 Atoms InternAtoms(Display* display)
 {
+    std::string selection = "WM_S" + std::to_string(DefaultScreen(display));
     auto intern = [display](const char* name) { return XInternAtom(display, name, False); };
     Atoms a;
     a.wmProtocols = intern("WM_PROTOCOLS");
@@ -42,10 +46,12 @@ Atoms InternAtoms(Display* display)
     a.netWmAllowedActions = intern("_NET_WM_ALLOWED_ACTIONS");
     a.netWmActionMaximizeHorz = intern("_NET_WM_ACTION_MAXIMIZE_HORZ");
     a.netWmActionMaximizeVert = intern("_NET_WM_ACTION_MAXIMIZE_VERT");
-    a.netFrameExtents = intern("_NET_FRAME_EXTENTS");
     a.netWorkarea = intern("_NET_WORKAREA");
     a.netActiveWindow = intern("_NET_ACTIVE_WINDOW");
+    a.netSupported = intern("_NET_SUPPORTED");
+    a.netWmMoveResize = intern("_NET_WM_MOVERESIZE");
     a.motifWmHints = intern("_MOTIF_WM_HINTS");
+    a.wmSelection = intern(selection.c_str());
     return a;
 }
 
@@ -93,6 +99,19 @@ X11Connection::~X11Connection()
 {
     XFreeColormap(m_display, m_colormap);
     XCloseDisplay(m_display);
+}
+
+bool X11Connection::WindowManagerRuns() const
+{
+    return XGetSelectionOwner(m_display, m_atoms.wmSelection) != None;
+}
+
+bool X11Connection::WindowManagerSupports(Atom feature) const
+{
+    if (!WindowManagerRuns())
+        return false;
+    std::vector<Atom> supported = ReadAtoms(m_display, m_root, m_atoms.netSupported);
+    return std::find(supported.begin(), supported.end(), feature) != supported.end();
 }
 
 PixelRect X11Connection::ScreenRect() const

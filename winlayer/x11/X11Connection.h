@@ -16,8 +16,9 @@ struct Atoms {
     Atom netWmState, netWmStateMaximizedVert, netWmStateMaximizedHorz, netWmStateHidden;
     Atom netWmStateSkipTaskbar, netWmStateSkipPager, netWmStateModal;
     Atom netWmAllowedActions, netWmActionMaximizeHorz, netWmActionMaximizeVert;
-    Atom netFrameExtents, netWorkarea, netActiveWindow;
+    Atom netWorkarea, netActiveWindow, netSupported, netWmMoveResize;
     Atom motifWmHints;
+    Atom wmSelection;  // WM_Sn, owned by the window manager of our screen
 };
 
 class X11Connection {
@@ -34,6 +35,12 @@ public:
     int Depth() const { return m_depth; }
     Colormap ColourMap() const { return m_colormap; }
     const Atoms& Names() const { return m_atoms; }
+
+    // Whether a window manager runs now: one owns WM_Sn (ICCCM 2.8). What a
+    // window manager that died left on the root window no longer counts.
+    bool WindowManagerRuns() const;
+    // Whether the running window manager announces the feature in _NET_SUPPORTED.
+    bool WindowManagerSupports(Atom feature) const;
 
     PixelRect ScreenRect() const;
     // _NET_WORKAREA of the current desktop, or the whole screen.
