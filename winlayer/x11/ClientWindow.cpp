@@ -19,23 +19,6 @@ namespace winlayer::x11 {
 
 namespace {
 
-int ShiftOf(unsigned long mask)
-{
-    int shift = 0;
-    while (mask && !(mask & 1)) {
-        mask >>= 1;
-        ++shift;
-    }
-    return shift;
-}
-
-unsigned long PixelOf(const Visual* visual, Rgb colour)
-{
-    return (static_cast<unsigned long>(colour.r) << ShiftOf(visual->red_mask))
-        | (static_cast<unsigned long>(colour.g) << ShiftOf(visual->green_mask))
-        | (static_cast<unsigned long>(colour.b) << ShiftOf(visual->blue_mask));
-}
-
 bool Contains(const std::vector<Atom>& atoms, Atom wanted)
 {
     return std::find(atoms.begin(), atoms.end(), wanted) != atoms.end();
@@ -54,7 +37,7 @@ ClientWindow::ClientWindow(X11Connection& connection, winlayer::Window& window, 
 
     XSetWindowAttributes attributes{};
     attributes.colormap = m_connection.ColourMap();
-    attributes.background_pixel = PixelOf(m_connection.TrueColourVisual(), classic::kFace);
+    attributes.background_pixel = m_connection.Pixels().Pack(classic::kFace);
     attributes.border_pixel = 0;
     attributes.event_mask = ExposureMask | ButtonPressMask | ButtonReleaseMask | Button1MotionMask | KeyPressMask
         | StructureNotifyMask | FocusChangeMask | PropertyChangeMask;
@@ -206,16 +189,17 @@ void ClientWindow::Present(const Image& frame, const PixelRect& changed)
     if (!m_image || m_image->width != frame.Width() || m_image->height != frame.Height()) {
         if (m_image)
             XDestroyImage(m_image);
-        auto* data = static_cast<char*>(std::calloc(std::size_t(frame.Width()) * frame.Height(), 4));
+        // Xlib works out the row length of the depth's pixels; the buffer follows it.
         m_image = XCreateImage(display, m_connection.TrueColourVisual(), unsigned(m_connection.Depth()), ZPixmap, 0,
-                               data, unsigned(frame.Width()), unsigned(frame.Height()), 32, 0);
+                               nullptr, unsigned(frame.Width()), unsigned(frame.Height()), 32, 0);
+        m_image->data = static_cast<char*>(std::calloc(std::size_t(m_image->bytes_per_line) * frame.Height(), 1));
         area = {0, 0, frame.Width(), frame.Height()};
     }
-    const Visual* visual = m_connection.TrueColourVisual();
+    const PixelFormat& pixels = m_connection.Pixels();
     area = area.Intersect({0, 0, frame.Width(), frame.Height()});
     for (int y = area.top; y < area.bottom; ++y) {
         for (int x = area.left; x < area.right; ++x)
-            XPutPixel(m_image, x, y, PixelOf(visual, frame.At(x, y)));
+            XPutPixel(m_image, x, y, pixels.Pack(frame.At(x, y)));
     }
     PutArea(area);
     XSync(display, False);

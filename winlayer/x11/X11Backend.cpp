@@ -22,9 +22,9 @@ constexpr long kStateRemove = 0;
 
 }  // namespace
 
-std::unique_ptr<X11Backend> X11Backend::Connect()
+std::unique_ptr<X11Backend> X11Backend::Connect(std::string& failure)
 {
-    std::unique_ptr<X11Connection> connection(X11Connection::Open());
+    std::unique_ptr<X11Connection> connection = X11Connection::Open(failure);
     if (!connection)
         return nullptr;
     return std::unique_ptr<X11Backend>(new X11Backend(std::move(connection)));
@@ -268,13 +268,13 @@ bool X11Backend::OpenDocument(std::string_view address)
     return StartDesktopOpener(address);
 }
 
-bool InstallIfDisplayAvailable()
+bool InstallIfDisplayAvailable(std::string& failure)
 {
     // Lives until the process exits, after every window is gone.
     static std::unique_ptr<X11Backend> backend;
     if (backend)
         return true;
-    backend = X11Backend::Connect();
+    backend = X11Backend::Connect(failure);
     if (!backend)
         return false;
     Desktop::The().SetBackend(backend.get());

@@ -7,6 +7,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 
 #include "winlayer/Backend.h"
 #include "winlayer/x11/DoubleClick.h"
@@ -18,8 +19,9 @@ class X11Connection;
 
 class X11Backend final : public Backend {
 public:
-    // Null when no X display can be opened.
-    static std::unique_ptr<X11Backend> Connect();
+    // Null when no X display can be opened, or none the layer can draw on;
+    // `failure` then says why, in a line for the user.
+    static std::unique_ptr<X11Backend> Connect(std::string& failure);
     ~X11Backend() override;
 
     PixelRect ScreenRect() const override;
@@ -59,7 +61,8 @@ private:
 };
 
 // Makes the X11 backend the desktop's backend when a display can be opened.
-// Returns false, leaving the desktop as it was, when there is none.
-bool InstallIfDisplayAvailable();
+// Returns false, leaving the desktop as it was and saying why in `failure`,
+// when there is none.
+bool InstallIfDisplayAvailable(std::string& failure);
 
 }  // namespace winlayer::x11

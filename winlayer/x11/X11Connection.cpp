@@ -4,6 +4,7 @@
 #include <X11/Xutil.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "winlayer/x11/WindowProperties.h"
@@ -57,27 +58,33 @@ Atoms InternAtoms(Display* display)
 
 }  // namespace
 
-X11Connection* X11Connection::Open()
+std::unique_ptr<X11Connection> X11Connection::Open(std::string& failure)
 {
+    const char* name = std::getenv("DISPLAY");
     Display* display = XOpenDisplay(nullptr);
-    if (!display)
+    if (!display) {
+        failure = name && *name ? "cannot open the display \"" + std::string(name) + "\""
+                                : std::string("cannot open the display: DISPLAY is not set");
         return nullptr;
-    // The renderer's pixels go out unchanged only through a 24-bit TrueColor visual.
+    }
+    // The renderer's pixels are packed for a TrueColor visual of any depth.
     XVisualInfo wanted{};
     wanted.screen = DefaultScreen(display);
-    wanted.depth = 24;
-    wanted.c_class = TrueColor;
     int count = 0;
-    XVisualInfo* found = XGetVisualInfo(display, VisualScreenMask | VisualDepthMask | VisualClassMask, &wanted, &count);
-    if (!found || count == 0) {
-        if (found)
-            XFree(found);
+    XVisualInfo* visuals = XGetVisualInfo(display, VisualScreenMask, &wanted, &count);
+    VisualID defaultVisual = XVisualIDFromVisual(DefaultVisual(display, wanted.screen));
+    int chosen = visuals ? ChooseTrueColourVisual({visuals, std::size_t(count)}, defaultVisual) : -1;
+    if (chosen < 0) {
+        if (visuals)
+            XFree(visuals);
+        failure = "the display \"" + std::string(DisplayString(display)) + "\" has no TrueColor visual to draw on";
         XCloseDisplay(display);
         return nullptr;
     }
-    Visual* visual = found[0].visual;
-    XFree(found);
-    return new X11Connection(display, visual, 24);
+    Visual* visual = visuals[chosen].visual;
+    int depth = visuals[chosen].depth;
+    XFree(visuals);
+    return std::unique_ptr<X11Connection>(new X11Connection(display, visual, depth));
 }
 
 X11Connection::X11Connection(Display* display, Visual* visual, int depth)
@@ -85,6 +92,7 @@ X11Connection::X11Connection(Display* display, Visual* visual, int depth)
     , m_root(DefaultRootWindow(display))
     , m_visual(visual)
     , m_depth(depth)
+    , m_pixels(*visual)
 {
     XSetErrorHandler(IgnoreError);
     m_colormap = XCreateColormap(display, m_root, visual, AllocNone);

@@ -4,7 +4,11 @@
 
 #include <X11/Xlib.h>
 
+#include <memory>
+#include <string>
+
 #include "winlayer/graphics/Image.h"
+#include "winlayer/x11/PixelFormat.h"
 
 namespace winlayer::x11 {
 
@@ -23,8 +27,9 @@ struct Atoms {
 
 class X11Connection {
 public:
-    // Null when no display can be opened.
-    static X11Connection* Open();
+    // Null when no display can be opened or it has no TrueColor visual to
+    // draw on; `failure` then says which, in a line for the user.
+    static std::unique_ptr<X11Connection> Open(std::string& failure);
     ~X11Connection();
     X11Connection(const X11Connection&) = delete;
     X11Connection& operator=(const X11Connection&) = delete;
@@ -33,6 +38,7 @@ public:
     ::Window Root() const { return m_root; }
     Visual* TrueColourVisual() const { return m_visual; }
     int Depth() const { return m_depth; }
+    const PixelFormat& Pixels() const { return m_pixels; }
     Colormap ColourMap() const { return m_colormap; }
     const Atoms& Names() const { return m_atoms; }
 
@@ -53,6 +59,7 @@ private:
     ::Window m_root;
     Visual* m_visual;
     int m_depth;
+    PixelFormat m_pixels;
     Colormap m_colormap;
     Atoms m_atoms{};
 };
