@@ -59,6 +59,16 @@ not_maximized() { ! xprop -id "$main" _NET_WM_STATE | grep -q MAXIMIZED; }
 eventually not_maximized || session_fail "left maximized"
 expect_place 0 0 310 185
 
+# --- A size given from outside does not stay: the dialog has a fixed size.
+# Nor does fullscreen, which it never is.
+xdotool windowsize "$main" 1 1
+expect_place 0 0 310 185
+wmctrl -i -r "$main" -b add,fullscreen
+not_fullscreen() { ! xprop -id "$main" _NET_WM_STATE | grep -q FULLSCREEN; }
+eventually not_fullscreen || session_fail "left fullscreen"
+expect_place 0 0 310 185
+expect_exactly "syscommand 0xF030 " 2
+
 # --- Dragging the caption moves the window, and the dialog knows where it is.
 drag_caption "$main" 40 30
 eventually has_place "$main" 40 30 310 185 || session_fail "the caption drag left the window at $(session_geometry "$main")"

@@ -144,8 +144,10 @@ void ClientWindow::Sync(bool forceGeometry)
     }
     if (forceGeometry)
         WriteIcons();
-    if (!m_window.IsIconic() && (forceGeometry || m_window.Rect() != m_appliedRect))
+    if (!m_window.IsIconic() && (forceGeometry || m_window.Rect() != m_appliedRect)) {
+        m_sizeCorrections = 0;
         ApplyGeometry();
+    }
     if (m_mapped && m_window.IsIconic() && !m_xIconic) {
         m_xIconic = true;
         XIconifyWindow(display, m_id, DefaultScreen(display));
@@ -261,11 +263,21 @@ bool ClientWindow::PointerMoved(int rootX, int rootY, Time time)
 
 void ClientWindow::Configured(int rootX, int rootY, int width, int height)
 {
-    if (m_window.IsIconic() || m_undoingMaximize)
+    if (m_window.IsIconic())
         return;
     PixelRect outer = OuterSize();
-    if (width != outer.Width() || height != outer.Height())
-        return;  // about a size we no longer ask for, or a maximized state being undone
+    if (width != outer.Width() || height != outer.Height()) {
+        // A dialog has a fixed size: one given from outside (a maximizing or
+        // fullscreen window manager, another client) is taken back. A window
+        // manager that keeps imposing its own is given up on after a few tries.
+        constexpr int kMaxSizeCorrections = 3;
+        if (m_sizeCorrections++ < kMaxSizeCorrections) {
+            ApplyGeometry();
+            XFlush(m_connection.Dpy());
+        }
+        return;
+    }
+    m_sizeCorrections = 0;
     PixelRect rect = m_window.Rect();
     PixelRect moved{rootX, rootY, rootX + rect.Width(), rootY + rect.Height()};
     if (moved == rect)
@@ -276,24 +288,40 @@ void ClientWindow::Configured(int rootX, int rootY, int width, int height)
 
 void ClientWindow::StateChanged()
 {
+    Display* display = m_connection.Dpy();
     const Atoms& atoms = m_connection.Names();
-    std::vector<Atom> state = ReadAtoms(m_connection.Dpy(), m_id, atoms.netWmState);
+    std::vector<Atom> state = ReadAtoms(display, m_id, atoms.netWmState);
     bool maximized = Contains(state, atoms.netWmStateMaximizedVert) || Contains(state, atoms.netWmStateMaximizedHorz);
-    if (maximized && !m_undoingMaximize) {
-        // The window manager maximized the window: undo it, then let the
-        // program decide what maximize means.
-        m_undoingMaximize = true;
-        RequestState(m_connection.Dpy(), atoms, m_id, 0, atoms.netWmStateMaximizedVert, atoms.netWmStateMaximizedHorz);
-        XFlush(m_connection.Dpy());
-        Input::SystemCommand(m_window, SC_MAXIMIZE);
-    } else if (!maximized && m_undoingMaximize) {
-        m_undoingMaximize = false;
-        Sync(true);  // the window manager restored its own idea of our geometry
+    bool fullscreen = Contains(state, atoms.netWmStateFullscreen);
+    bool newlyMaximized = maximized && !m_seenMaximized;
+    m_seenMaximized = maximized;
+    if (!maximized && !fullscreen)
+        return;
+    // The window is never maximized or fullscreen: the state is taken back,
+    // through the window manager, or, with none running, by writing it.
+    if (m_connection.WindowManagerRuns()) {
+        RequestState(display, atoms, m_id, 0, atoms.netWmStateMaximizedVert, atoms.netWmStateMaximizedHorz);
+        RequestState(display, atoms, m_id, 0, atoms.netWmStateFullscreen);
+    } else {
+        std::erase_if(state, [&](Atom atom) {
+            return atom == atoms.netWmStateMaximizedVert || atom == atoms.netWmStateMaximizedHorz
+                || atom == atoms.netWmStateFullscreen;
+        });
+        WriteAtoms(display, m_id, atoms.netWmState, state);
     }
+    XFlush(display);
+    // What maximize means is the program's to say, once per request: a
+    // request already answered on its way to the window manager is not
+    // answered again when the window manager carries it out.
+    bool answered = m_maximizeAnswered && Clock::now() - *m_maximizeAnswered < kRequestLifetime;
+    m_maximizeAnswered.reset();
+    if (newlyMaximized && !answered)
+        Input::SystemCommand(m_window, SC_MAXIMIZE);
 }
 
 void ClientWindow::MaximizeRequested()
 {
+    m_maximizeAnswered = Clock::now();
     Input::SystemCommand(m_window, SC_MAXIMIZE);
 }
 

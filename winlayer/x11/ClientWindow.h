@@ -6,6 +6,8 @@
 
 #include <X11/Xlib.h>
 
+#include <chrono>
+#include <optional>
 #include <string>
 
 #include "winlayer/graphics/Image.h"
@@ -50,6 +52,7 @@ public:
     void Configured(int rootX, int rootY, int width, int height);
     void StateChanged();     // _NET_WM_STATE
     void WmStateChanged();   // WM_STATE (iconic or normal)
+    // Another client asked the window manager to maximize the window.
     void MaximizeRequested();
 
 private:
@@ -68,7 +71,13 @@ private:
     std::string m_appliedTitle;
     bool m_mapped = false;
     bool m_xIconic = false;
-    bool m_undoingMaximize = false;
+    int m_sizeCorrections = 0;  // sizes given from outside taken back in a row
+    bool m_seenMaximized = false;
+    // When a maximize request was last answered, for the window manager's
+    // carrying it out to be recognised as the same request.
+    using Clock = std::chrono::steady_clock;
+    static constexpr Clock::duration kRequestLifetime = std::chrono::seconds(2);
+    std::optional<Clock::time_point> m_maximizeAnswered;
     enum class Drag { Idle, Pending, Following };
     Drag m_drag = Drag::Idle;
     int m_pressX = 0, m_pressY = 0;            // where the pointer went down on the caption

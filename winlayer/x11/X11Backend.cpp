@@ -234,28 +234,20 @@ X11Backend::Outcome X11Backend::HandleClientMessage(const XClientMessageEvent& m
         return Outcome::Input;
     }
     if (message.message_type == atoms.netWmState && message.data.l[0] != kStateRemove) {
-        // A maximize request seen on its way to the window manager. One that
-        // maximizes reports the new state, which is answered there; one that
-        // refuses (fixed size) would drop it, so it is answered here.
+        // A maximize request seen on its way to the window manager, which
+        // refuses it for a window of fixed size (or carries it out, which
+        // StateChanged takes back): the program hears of it here, once.
         bool maximize = false;
         for (int i = 1; i <= 2; ++i) {
             Atom atom = Atom(message.data.l[i]);
             maximize = maximize || atom == atoms.netWmStateMaximizedVert || atom == atoms.netWmStateMaximizedHorz;
         }
-        if (maximize && !WindowManagerMaximizes(message.window)) {
+        if (maximize) {
             client->MaximizeRequested();
             return Outcome::Input;
         }
     }
     return Outcome::Ignored;
-}
-
-bool X11Backend::WindowManagerMaximizes(::Window id) const
-{
-    const Atoms& atoms = m_connection->Names();
-    std::vector<Atom> allowed = ReadAtoms(m_connection->Dpy(), id, atoms.netWmAllowedActions);
-    return std::find(allowed.begin(), allowed.end(), atoms.netWmActionMaximizeHorz) != allowed.end()
-        || std::find(allowed.begin(), allowed.end(), atoms.netWmActionMaximizeVert) != allowed.end();
 }
 
 int X11Backend::ShowMessageBox(Window* owner, std::string_view title, std::string_view text, UINT)

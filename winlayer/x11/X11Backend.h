@@ -49,7 +49,6 @@ private:
     ClientWindow* Find(::Window id) const;
     Outcome Handle(XEvent& event);
     Outcome HandleClientMessage(const XClientMessageEvent& message);
-    bool WindowManagerMaximizes(::Window id) const;
 
     Outcome HandlePress(ClientWindow& client, const XButtonEvent& press);
     Outcome HandleFocus(const XFocusChangeEvent& focus);

@@ -40,6 +40,7 @@ Atoms InternAtoms(Display* display)
     a.netWmState = intern("_NET_WM_STATE");
     a.netWmStateMaximizedVert = intern("_NET_WM_STATE_MAXIMIZED_VERT");
     a.netWmStateMaximizedHorz = intern("_NET_WM_STATE_MAXIMIZED_HORZ");
+    a.netWmStateFullscreen = intern("_NET_WM_STATE_FULLSCREEN");
     a.netWmStateHidden = intern("_NET_WM_STATE_HIDDEN");
     a.netWmStateSkipTaskbar = intern("_NET_WM_STATE_SKIP_TASKBAR");
     a.netWmStateSkipPager = intern("_NET_WM_STATE_SKIP_PAGER");

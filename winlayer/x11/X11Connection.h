@@ -17,7 +17,7 @@ struct Atoms {
     Atom utf8String;
     Atom netWmName, netWmIcon, netWmPid;
     Atom netWmWindowType, netWmWindowTypeNormal, netWmWindowTypeDialog, netWmWindowTypeUtility;
-    Atom netWmState, netWmStateMaximizedVert, netWmStateMaximizedHorz, netWmStateHidden;
+    Atom netWmState, netWmStateMaximizedVert, netWmStateMaximizedHorz, netWmStateFullscreen, netWmStateHidden;
     Atom netWmStateSkipTaskbar, netWmStateSkipPager, netWmStateModal;
     Atom netWmAllowedActions, netWmActionMaximizeHorz, netWmActionMaximizeVert;
     Atom netWorkarea, netActiveWindow, netSupported, netWmMoveResize;

@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# The test dialog on a display without a window manager: the place the program
+# gives is the place it gets, however often it moves and resizes; places and
+# sizes given from outside are followed and refused as a fixed-size window
+# must; the frame works without anyone's help.
+# Usage: dialog_without_wm.sh <x11_test_dialog> <x11_test_dialog_headless>
+set -euo pipefail
+
+app=$1
+headless=$2
+here=$(dirname "$0")
+source "$here/display_session.sh"
+source "$here/test_dialog_driver.sh"
+
+session_begin
+session_start_display 24
+session_start_wm none
+start_dialog
+
+"$headless" "$SESSION_DIR/headless.png" >/dev/null || session_fail "headless render"
+expect_place 0 0 310 185
+shows_render() {
+    session_screenshot "$DIALOG" "$SESSION_DIR/window.png" &&
+        session_same_pixels "$SESSION_DIR/window.png" "$SESSION_DIR/headless.png"
+}
+eventually shows_render || session_fail "the window differs from the headless render"
+[ -z "${SCREENSHOT_DIR:-}" ] || cp "$SESSION_DIR/window.png" "$SCREENSHOT_DIR/dialog-none.png"
+
+# --- Ten moves and ten resizes by the program: each lands where it was asked.
+for n in $(seq 10); do
+    click_at "$DIALOG" "$MOVE_BUTTON"
+    expect_report "move 310x185 at $((7 * n)),$((5 * n))"
+    expect_place $((7 * n)) $((5 * n)) 310 185
+    click_at "$DIALOG" "$RESIZE_BUTTON"
+    expect_report "resize 420x260 at $((7 * n)),$((5 * n))"
+    expect_place $((7 * n)) $((5 * n)) 420 260
+    click_at "$DIALOG" "$RESIZE_BUTTON"
+    expect_report "resize 310x185 at $((7 * n)),$((5 * n))"
+    expect_place $((7 * n)) $((5 * n)) 310 185
+done
+
+# --- A move from outside becomes the dialog's place; a size from outside does not stay.
+xdotool windowmove "$DIALOG" 200 150
+expect_place 200 150 310 185
+click_at "$DIALOG" "$MOVE_BUTTON"
+expect_report "move 310x185 at 207,155"
+xdotool windowsize "$DIALOG" 1 1
+expect_place 207 155 310 185
+
+# --- Another client writes a maximized state: one SC_MAXIMIZE, the state is
+# taken back, and moves are still followed.
+xprop -id "$DIALOG" -f _NET_WM_STATE 32a -set _NET_WM_STATE _NET_WM_STATE_MAXIMIZED_VERT
+expect_exactly "syscommand 0xF030 " 1
+state_cleared() { ! xprop -id "$DIALOG" _NET_WM_STATE | grep -q MAXIMIZED; }
+eventually state_cleared || session_fail "the maximized state stayed"
+xdotool windowmove "$DIALOG" 100 80
+expect_place 100 80 310 185
+click_at "$DIALOG" "$MOVE_BUTTON"
+expect_report "move 310x185 at 107,85"
+
+# --- The frame alone: the maximize box, a caption drag.
+click_at "$DIALOG" "$MAXIMIZE_BOX"
+expect_exactly "syscommand 0xF030 " 2
+drag_caption "$DIALOG" 40 30
+expect_place 147 115 310 185
+click_at "$DIALOG" "$MOVE_BUTTON"
+expect_report "move 310x185 at 154,120"
+
+click_at "$DIALOG" "$CLOSE_BOX"
+expect_report "^cancel"
+expect_exit
+echo "without a window manager: passed"
