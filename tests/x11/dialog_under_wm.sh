@@ -94,13 +94,20 @@ expect_report "syscommand 0xF120 iconic 0"
 restored() { session_screenshot "$main" "$SESSION_DIR/after.png" && session_same_pixels "$SESSION_DIR/after.png" "$SESSION_DIR/before.png"; }
 eventually restored || session_fail "the restored window differs from what it showed before"
 
-# --- A message box: framed by the layer, modal, transient for the dialog,
-# closed by Return; the dialog takes no click meanwhile. Its close box closes it too.
+# --- A message box: framed by the layer, modal, transient for the dialog. A
+# click on the disabled dialog, or its activation, hands the keyboard to the
+# box, whose Return still closes it; the dialog takes no click meanwhile. Its
+# close box closes it too.
 open_message_box
 xprop -id "$BOX" WM_TRANSIENT_FOR | grep -qi "$(printf '0x%x' "$main")" || session_fail "message box not transient"
 xprop -id "$BOX" _MOTIF_WM_HINTS | grep -q '0x3, 0x24, 0x0,' || session_fail "message box decorated by the window manager"
+box_focused() { [ "$(xdotool getwindowfocus)" = "$BOX" ]; }
 click_at "$main" "$RESIZE_BUTTON"
-xdotool windowactivate --sync "$BOX" key --clearmodifiers Return
+eventually box_focused || session_fail "a click left the keyboard with the disabled dialog"
+wmctrl -i -a "$main"
+sleep 0.5
+eventually box_focused || session_fail "activation left the keyboard with the disabled dialog"
+xdotool key --clearmodifiers Return
 expect_report "message box closed 1"
 expect_exactly "resize" 10
 open_message_box

@@ -66,6 +66,15 @@ expect_place 147 115 310 185
 click_at "$DIALOG" "$MOVE_BUTTON"
 expect_report "move 310x185 at 154,120"
 
+# --- A message box takes the keyboard, also after a click on the disabled dialog.
+open_message_box
+click_at "$DIALOG" "$RESIZE_BUTTON"
+box_focused() { [ "$(xdotool getwindowfocus)" = "$BOX" ]; }
+eventually box_focused || session_fail "the message box does not have the keyboard"
+xdotool key --clearmodifiers Return
+expect_report "message box closed 1"
+expect_exactly "resize" 20
+
 click_at "$DIALOG" "$CLOSE_BOX"
 expect_report "^cancel"
 expect_exit

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "winlayer/Desktop.h"
 #include "winlayer/GdiObjects.h"
 #include "winlayer/Input.h"
 #include "winlayer/Window.h"
@@ -133,6 +134,27 @@ void ClientWindow::Unmap()
     // A withdrawn window tells the window manager with a synthetic unmap (ICCCM 4.1.4).
     XWithdrawWindow(m_connection.Dpy(), m_id, DefaultScreen(m_connection.Dpy()));
     XSync(m_connection.Dpy(), False);
+}
+
+void ClientWindow::Activate()
+{
+    Display* display = m_connection.Dpy();
+    if (m_connection.WindowManagerRuns())
+        RequestActivation(display, m_connection.Names(), m_id);
+    else
+        XRaiseWindow(display, m_id);
+    // A window that is not viewable yet cannot take the focus; the error that
+    // says so is ignored, and Mapped gives it the focus then.
+    XSetInputFocus(display, m_id, RevertToParent, CurrentTime);
+    XFlush(display);
+}
+
+void ClientWindow::Mapped()
+{
+    // With no window manager to hand out the keyboard, the window that takes
+    // input takes it as it appears.
+    if (!m_connection.WindowManagerRuns() && Desktop::The().ActiveWindow() == &m_window)
+        Activate();
 }
 
 void ClientWindow::Sync(bool forceGeometry)

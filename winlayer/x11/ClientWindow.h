@@ -32,6 +32,8 @@ public:
 
     void Map();
     void Unmap();
+    // Raises the window and gives it the keyboard.
+    void Activate();
     // Brings the X window in line with the layer's window: geometry, caption,
     // icon, minimized state.
     void Sync(bool forceGeometry = false);
@@ -50,6 +52,7 @@ public:
 
     // What the window manager did.
     void Configured(int rootX, int rootY, int width, int height);
+    void Mapped();
     void StateChanged();     // _NET_WM_STATE
     void WmStateChanged();   // WM_STATE (iconic or normal)
     // Another client asked the window manager to maximize the window.

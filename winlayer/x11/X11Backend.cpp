@@ -158,6 +158,9 @@ X11Backend::Outcome X11Backend::Handle(XEvent& event)
     case FocusIn:
     case FocusOut:
         return HandleFocus(event.xfocus);
+    case MapNotify:
+        client->Mapped();
+        return Outcome::Changed;
     case KeyPress: {
         DialogKey key = TranslateKey(XLookupKeysym(&event.xkey, 0), event.xkey.state);
         if (key.virtualKey == 0) {
@@ -196,6 +199,10 @@ X11Backend::Outcome X11Backend::HandlePress(ClientWindow& client, const XButtonE
 {
     if (press.button != Button1)
         return Outcome::Ignored;
+    if (!client.Layer().IsEnabled()) {
+        ActivateInsteadOf(client.Layer());
+        return Outcome::Ignored;
+    }
     m_lastPress = press;
     if (m_doubleClicks.IsSecondPress(press.window, press.time, press.x, press.y))
         Input::WindowDoubleClick(client.Layer(), press.x, press.y);
@@ -213,7 +220,19 @@ X11Backend::Outcome X11Backend::HandleFocus(const XFocusChangeEvent& focus)
         || focus.detail == NotifyInferior)
         return Outcome::Ignored;
     Desktop::The().SetApplicationActive(focus.type == FocusIn);
+    if (ClientWindow* client = Find(focus.window); client && focus.type == FocusIn && !client->Layer().IsEnabled())
+        ActivateInsteadOf(client->Layer());
     return Outcome::Changed;
+}
+
+void X11Backend::ActivateInsteadOf(const Window& disabled)
+{
+    Window* active = Desktop::The().ActiveWindow();
+    if (!active || active == &disabled)
+        return;
+    auto it = m_windows.find(active);
+    if (it != m_windows.end())
+        it->second->Activate();
 }
 
 void X11Backend::BeginMove(Window& topLevel)

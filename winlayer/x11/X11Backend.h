@@ -52,6 +52,10 @@ private:
 
     Outcome HandlePress(ClientWindow& client, const XButtonEvent& press);
     Outcome HandleFocus(const XFocusChangeEvent& focus);
+    // As on Windows, a disabled window that is clicked or activated hands
+    // the activation to the window that takes input instead (its modal
+    // dialog or message box), so that keys reach that one.
+    void ActivateInsteadOf(const Window& disabled);
 
     std::unique_ptr<X11Connection> m_connection;
     std::map<const Window*, std::unique_ptr<ClientWindow>> m_windows;
