@@ -66,6 +66,13 @@ expect_place 147 115 310 185
 click_at "$DIALOG" "$MOVE_BUTTON"
 expect_report "move 310x185 at 154,120"
 
+# --- Nothing can keep the window minimized: it comes back at once and takes input.
+click_at "$DIALOG" "$MINIMIZE_BOX"
+expect_report "syscommand 0xF020 iconic 1"
+expect_report "syscommand 0xF120 iconic 0"
+click_at "$DIALOG" "$MOVE_BUTTON"
+expect_report "move 310x185 at 161,125"
+
 # --- A message box takes the keyboard, also after a click on the disabled dialog.
 open_message_box
 click_at "$DIALOG" "$RESIZE_BUTTON"

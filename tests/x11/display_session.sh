@@ -115,6 +115,7 @@ session_start_wm() {
 session_kill_wm() {
     [ -n "$SESSION_WM_PID" ] || return 0
     kill -KILL -- "-$SESSION_WM_PID" 2>/dev/null || true
+    wait "$SESSION_WM_PID" 2>/dev/null || true
     SESSION_WM_PID=
     eventually session_wm_gone || session_fail "the window manager did not end"
 }

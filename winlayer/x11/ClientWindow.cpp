@@ -59,13 +59,6 @@ ClientWindow::ClientWindow(X11Connection& connection, winlayer::Window& window, 
     classHint.res_class = name.data();
     XSetClassHint(display, m_id, &classHint);
 
-    XWMHints* hints = XAllocWMHints();
-    hints->flags = InputHint | StateHint;
-    hints->input = True;
-    hints->initial_state = NormalState;
-    XSetWMHints(display, m_id, hints);
-    XFree(hints);
-
     WriteCardinals(display, m_id, atoms.netWmPid, {long(getpid())});
     if (ownerWindow)
         XSetTransientForHint(display, m_id, ownerWindow);
@@ -117,12 +110,18 @@ void ClientWindow::Map()
     if (m_mapped)
         return;
     m_mapped = true;
-    XMapRaised(m_connection.Dpy(), m_id);
-    if (m_window.IsIconic()) {
-        XIconifyWindow(m_connection.Dpy(), m_id, DefaultScreen(m_connection.Dpy()));
-        m_xIconic = true;
-    }
-    XSync(m_connection.Dpy(), False);
+    Display* display = m_connection.Dpy();
+    // A window shown minimized starts iconic (ICCCM 4.1.4): the window manager
+    // keeps it unmapped, and a display without one maps it, which restores it.
+    m_xIconic = m_window.IsIconic();
+    XWMHints* hints = XAllocWMHints();
+    hints->flags = InputHint | StateHint;
+    hints->input = True;
+    hints->initial_state = m_xIconic ? IconicState : NormalState;
+    XSetWMHints(display, m_id, hints);
+    XFree(hints);
+    XMapRaised(display, m_id);
+    XSync(display, False);
 }
 
 void ClientWindow::Unmap()
@@ -151,10 +150,18 @@ void ClientWindow::Activate()
 
 void ClientWindow::Mapped()
 {
+    // Shown while minimized: the window manager restored it, or died and the
+    // server mapped the window again, or there is none that could minimize it.
+    Deiconified();
     // With no window manager to hand out the keyboard, the window that takes
     // input takes it as it appears.
     if (!m_connection.WindowManagerRuns() && Desktop::The().ActiveWindow() == &m_window)
         Activate();
+}
+
+void ClientWindow::Unmapped()
+{
+    WmStateChanged();  // a window manager that minimizes unmaps the window and says so in WM_STATE
 }
 
 void ClientWindow::Sync(bool forceGeometry)
@@ -171,8 +178,7 @@ void ClientWindow::Sync(bool forceGeometry)
         ApplyGeometry();
     }
     if (m_mapped && m_window.IsIconic() && !m_xIconic) {
-        m_xIconic = true;
-        XIconifyWindow(display, m_id, DefaultScreen(display));
+        Iconify();
     } else if (m_mapped && !m_window.IsIconic() && m_xIconic) {
         m_xIconic = false;
         XMapRaised(display, m_id);
@@ -353,23 +359,64 @@ void ClientWindow::WmStateChanged()
     std::vector<long> state = ReadLongs(m_connection.Dpy(), m_id, atoms.wmState, atoms.wmState);
     if (state.empty() || !m_mapped)
         return;
-    Display* display = m_connection.Dpy();
-    if (state[0] == IconicState && !m_xIconic) {
-        m_xIconic = true;
-        if (!m_window.IsIconic())
-            Input::SystemCommand(m_window, SC_MINIMIZE);
-        if (!m_window.IsIconic()) {
-            m_xIconic = false;
-            XMapRaised(display, m_id);
-        }
-    } else if (state[0] == NormalState && m_xIconic) {
+    if (state[0] == IconicState)
+        Iconified();
+    else if (state[0] == NormalState)
+        Deiconified();
+}
+
+void ClientWindow::Iconified()
+{
+    if (m_xIconic)
+        return;
+    m_xIconic = true;
+    if (!m_window.IsIconic())
+        Input::SystemCommand(m_window, SC_MINIMIZE);
+    if (!m_window.IsIconic()) {  // the program refused
         m_xIconic = false;
-        if (m_window.IsIconic())
-            Input::SystemCommand(m_window, SC_RESTORE);
-        if (m_window.IsIconic()) {
-            m_xIconic = true;
-            XIconifyWindow(display, m_id, DefaultScreen(display));
-        }
+        XMapRaised(m_connection.Dpy(), m_id);
+        XFlush(m_connection.Dpy());
+    }
+}
+
+void ClientWindow::Deiconified()
+{
+    if (!m_xIconic || !m_mapped)
+        return;
+    m_xIconic = false;
+    if (!m_connection.WindowManagerRuns())
+        ForgetMinimizedState();
+    if (m_window.IsIconic())
+        Input::SystemCommand(m_window, SC_RESTORE);
+    if (m_window.IsIconic())  // the program refused
+        Iconify();
+}
+
+void ClientWindow::ForgetMinimizedState()
+{
+    // A dead window manager's WM_STATE and _NET_WM_STATE still say minimized,
+    // and the next one would minimize the window again on taking it over.
+    Display* display = m_connection.Dpy();
+    const Atoms& atoms = m_connection.Names();
+    std::vector<long> normal = {NormalState, None};
+    XChangeProperty(display, m_id, atoms.wmState, atoms.wmState, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(normal.data()), int(normal.size()));
+    std::vector<Atom> state = ReadAtoms(display, m_id, atoms.netWmState);
+    std::erase(state, atoms.netWmStateHidden);
+    WriteAtoms(display, m_id, atoms.netWmState, state);
+}
+
+void ClientWindow::Iconify()
+{
+    Display* display = m_connection.Dpy();
+    m_xIconic = true;
+    if (m_connection.WindowManagerRuns()) {
+        XIconifyWindow(display, m_id, DefaultScreen(display));
+    } else {
+        // Nothing can keep the window minimized: it is shown again at once,
+        // and Mapped restores it.
+        XUnmapWindow(display, m_id);
+        XMapRaised(display, m_id);
     }
     XFlush(display);
 }

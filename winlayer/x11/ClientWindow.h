@@ -53,6 +53,7 @@ public:
     // What the window manager did.
     void Configured(int rootX, int rootY, int width, int height);
     void Mapped();
+    void Unmapped();
     void StateChanged();     // _NET_WM_STATE
     void WmStateChanged();   // WM_STATE (iconic or normal)
     // Another client asked the window manager to maximize the window.
@@ -62,6 +63,12 @@ private:
     PixelRect OuterSize() const;
     void ApplyGeometry();
     void WriteIcons();
+    // The window manager minimized or restored the window: the program hears
+    // of it as SC_MINIMIZE or SC_RESTORE, and what it refuses is undone.
+    void Iconified();
+    void Deiconified();
+    void Iconify();
+    void ForgetMinimizedState();
     void PutArea(const PixelRect& area);
 
     X11Connection& m_connection;

@@ -160,7 +160,10 @@ X11Backend::Outcome X11Backend::Handle(XEvent& event)
         return HandleFocus(event.xfocus);
     case MapNotify:
         client->Mapped();
-        return Outcome::Changed;
+        return Outcome::Input;
+    case UnmapNotify:
+        client->Unmapped();
+        return Outcome::Input;
     case KeyPress: {
         DialogKey key = TranslateKey(XLookupKeysym(&event.xkey, 0), event.xkey.state);
         if (key.virtualKey == 0) {
