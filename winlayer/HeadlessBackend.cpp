@@ -93,30 +93,22 @@ void HeadlessBackend::ClickAt(int x, int y)
 
 void HeadlessBackend::PressKey(UINT virtualKey, bool shift)
 {
-    if (Window* top = ActiveWindow())
-        Input::KeyDown(*top, virtualKey, shift);
-    Idle();
+    ToActiveWindow([&](Window& top) { Input::KeyDown(top, virtualKey, shift); });
 }
 
 void HeadlessBackend::SendSystemCommand(UINT command)
 {
-    if (Window* top = ActiveWindow())
-        Input::SystemCommand(*top, command);
-    Idle();
+    ToActiveWindow([&](Window& top) { Input::SystemCommand(top, command); });
 }
 
 void HeadlessBackend::PressAtOuter(int x, int y)
 {
-    if (Window* top = ActiveWindow())
-        Input::WindowMouseDown(*top, x, y);
-    Idle();
+    ToActiveWindow([&](Window& top) { Input::WindowMouseDown(top, x, y); });
 }
 
 void HeadlessBackend::ReleaseAtOuter(int x, int y)
 {
-    if (Window* top = ActiveWindow())
-        Input::WindowMouseUp(*top, x, y);
-    Idle();
+    ToActiveWindow([&](Window& top) { Input::WindowMouseUp(top, x, y); });
 }
 
 void HeadlessBackend::ClickAtOuter(int x, int y)
@@ -128,10 +120,15 @@ void HeadlessBackend::ClickAtOuter(int x, int y)
 void HeadlessBackend::DoubleClickAtOuter(int x, int y)
 {
     ClickAtOuter(x, y);
-    if (Window* top = ActiveWindow())
-        Input::WindowDoubleClick(*top, x, y);
-    Idle();
+    ToActiveWindow([&](Window& top) { Input::WindowDoubleClick(top, x, y); });
     ReleaseAtOuter(x, y);
+}
+
+void HeadlessBackend::ToActiveWindow(const std::function<void(Window&)>& deliver)
+{
+    if (Window* top = ActiveWindow())
+        deliver(*top);
+    Idle();
 }
 
 void HeadlessBackend::Idle()

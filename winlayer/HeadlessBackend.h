@@ -95,6 +95,8 @@ public:
 
 private:
     bool CentreOf(int controlId, int& x, int& y) const;
+    // One input to the active window, if there is one; then the loop is idle.
+    void ToActiveWindow(const std::function<void(Window&)>& deliver);
     // The loop is idle after an input: what it changed is painted.
     static void Idle();
 

@@ -112,7 +112,7 @@ public:
     // Tears the subtree down: WM_DESTROY to every window, wrappers detached.
     void DestroySubtree();
 
-    // Top-level only: the client area as last painted, and what needs painting.
+    // Top-level only: the surface as last painted, and what of it needs painting.
     Image& Frame() { return m_frame; }
     PixelRect& DirtyRegion() { return m_dirty; }
     // Whether the backend has yet to be told of a change of place, caption or state.
