@@ -89,6 +89,10 @@ expect_place 47 35 310 185
 session_screenshot "$main" "$SESSION_DIR/before.png"
 click_at "$main" "$MINIMIZE_BOX"
 expect_report "syscommand 0xF020 iconic 1"
+# The window manager shows the icon the minimized dialog painted, one picture
+# in place of the big and small icons it was given.
+icon_painted() { [ "$(xprop -id "$main" _NET_WM_ICON | grep -c 'Icon (32 x 32)')" -eq 1 ]; }
+eventually icon_painted || session_fail "the minimized window's icon is not the painted one"
 wmctrl -i -a "$main"
 expect_report "syscommand 0xF120 iconic 0"
 restored() { session_screenshot "$main" "$SESSION_DIR/after.png" && session_same_pixels "$SESSION_DIR/after.png" "$SESSION_DIR/before.png"; }
@@ -99,6 +103,7 @@ eventually restored || session_fail "the restored window differs from what it sh
 # box, whose Return still closes it; the dialog takes no click meanwhile. Its
 # close box closes it too.
 open_message_box
+[ -z "${SCREENSHOT_DIR:-}" ] || session_screenshot "$BOX" "$SCREENSHOT_DIR/message-box-$wm.png"
 xprop -id "$BOX" WM_TRANSIENT_FOR | grep -qi "$(printf '0x%x' "$main")" || session_fail "message box not transient"
 xprop -id "$BOX" _MOTIF_WM_HINTS | grep -q '0x3, 0x24, 0x0,' || session_fail "message box decorated by the window manager"
 box_focused() { [ "$(xdotool getwindowfocus)" = "$BOX" ]; }
