@@ -81,6 +81,11 @@ eventually box_focused || session_fail "the message box does not have the keyboa
 xdotool key --clearmodifiers Return
 expect_report "message box closed 1"
 expect_exactly "resize" 20
+# The keyboard comes back to the dialog, which answers Return with OnOK.
+dialog_focused() { [ "$(xdotool getwindowfocus)" = "$DIALOG" ]; }
+eventually dialog_focused || session_fail "the keyboard did not come back to the dialog"
+xdotool key --clearmodifiers Return
+expect_report "^ok"
 
 click_at "$DIALOG" "$CLOSE_BOX"
 expect_report "^cancel"

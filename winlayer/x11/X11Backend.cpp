@@ -3,6 +3,7 @@
 #include <X11/Xutil.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "winlayer/Desktop.h"
 #include "winlayer/Input.h"
@@ -87,8 +88,13 @@ void X11Backend::WindowChanged(Window& topLevel)
 void X11Backend::WindowHidden(Window& topLevel)
 {
     auto it = m_windows.find(&topLevel);
-    if (it != m_windows.end())
-        it->second->Unmap();
+    if (it == m_windows.end())
+        return;
+    it->second->Unmap();
+    // Without a window manager the keyboard would fall to the root window: the
+    // window that takes input next (the owner of a closed dialog) takes it,
+    // once the loop has settled which one that is.
+    m_handOverKeyboard = !m_connection->WindowManagerRuns();
 }
 
 void X11Backend::WindowDestroyed(Window& topLevel)
@@ -106,6 +112,10 @@ void X11Backend::Present(Window& topLevel, const Image& frame, const PixelRect& 
 void X11Backend::WaitForInput()
 {
     Display* display = m_connection->Dpy();
+    if (std::exchange(m_handOverKeyboard, false)) {
+        if (Window* active = Desktop::The().ActiveWindow(); active && m_windows.contains(active))
+            m_windows[active]->Activate();
+    }
     bool changed = false;
     while (true) {
         // Changes that came together are painted together, once the queue is empty.

@@ -60,6 +60,7 @@ private:
     std::unique_ptr<X11Connection> m_connection;
     std::map<const Window*, std::unique_ptr<ClientWindow>> m_windows;
     DoubleClickDetector m_doubleClicks;
+    bool m_handOverKeyboard = false;
     XButtonEvent m_lastPress{};  // the press being delivered, where a move it starts begins
 };
 
