@@ -7,7 +7,7 @@
 #   source tests/x11/display_session.sh
 #   session_begin                      # work directory $SESSION_DIR, all cleaned up at exit
 #   session_start_display 24           # a private Xvfb, 1280x1024; exports DISPLAY
-#   session_start_wm mutter            # icewm, openbox, xfwm4, mutter, kwin, or none
+#   session_start_wm mutter            # icewm, openbox, xfwm4, mutter, kwin, metacity, fluxbox, or none
 #   session_spawn app ./program        # any process of the test, its output in $SESSION_DIR/app.log
 #   window=$(session_find_window "Caption")
 #   session_screenshot "$window" "$SESSION_DIR/shot.png"
@@ -92,6 +92,8 @@ session_wm_command() {
         xfwm4) echo xfwm4 --replace --compositor=off --sm-client-disable ;;
         mutter) echo dbus-run-session -- mutter --x11 --replace --sm-disable ;;
         kwin) echo dbus-run-session -- kwin_x11 --replace ;;
+        metacity) echo dbus-run-session -- metacity --replace --sm-disable ;;
+        fluxbox) echo fluxbox ;;
         *) return 1 ;;
     esac
 }

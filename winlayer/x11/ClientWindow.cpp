@@ -190,7 +190,11 @@ void ClientWindow::ApplyGeometry()
 {
     PixelRect rect = m_window.Rect();
     PixelRect outer = OuterSize();
-    WriteFixedSize(m_connection.Dpy(), m_id, outer.Width(), outer.Height());
+    // Window managers look at the hints again whenever they are written.
+    if (outer != m_hintedSize) {
+        WriteFixedSize(m_connection.Dpy(), m_id, outer.Width(), outer.Height());
+        m_hintedSize = outer;
+    }
     XMoveResizeWindow(m_connection.Dpy(), m_id, rect.left, rect.top, unsigned(outer.Width()), unsigned(outer.Height()));
     m_appliedRect = rect;
 }
@@ -298,8 +302,10 @@ void ClientWindow::Configured(int rootX, int rootY, int width, int height)
         // A dialog has a fixed size: one given from outside (a maximizing or
         // fullscreen window manager, another client) is taken back. A window
         // manager that keeps imposing its own is given up on after a few tries.
+        // While the window manager holds it maximized or fullscreen, the state
+        // is taken back first (StateChanged), then the size.
         constexpr int kMaxSizeCorrections = 3;
-        if (m_sizeCorrections++ < kMaxSizeCorrections) {
+        if (!m_seenOversized && m_sizeCorrections++ < kMaxSizeCorrections) {
             ApplyGeometry();
             XFlush(m_connection.Dpy());
         }
@@ -322,14 +328,27 @@ void ClientWindow::StateChanged()
     bool maximized = Contains(state, atoms.netWmStateMaximizedVert) || Contains(state, atoms.netWmStateMaximizedHorz);
     bool fullscreen = Contains(state, atoms.netWmStateFullscreen);
     bool newlyMaximized = maximized && !m_seenMaximized;
+    bool leftOversized = m_seenOversized && !maximized && !fullscreen;
     m_seenMaximized = maximized;
-    if (!maximized && !fullscreen)
+    m_seenOversized = maximized || fullscreen;
+    if (leftOversized) {
+        // Out of the window manager's maximized or fullscreen geometry, the
+        // window takes its own again.
+        m_sizeCorrections = 0;
+        ApplyGeometry();
+        XFlush(display);
+    }
+    if (!m_seenOversized)
         return;
     // The window is never maximized or fullscreen: the state is taken back,
     // through the window manager, or, with none running, by writing it.
     if (m_connection.WindowManagerRuns()) {
-        RequestState(display, atoms, m_id, 0, atoms.netWmStateMaximizedVert, atoms.netWmStateMaximizedHorz);
-        RequestState(display, atoms, m_id, 0, atoms.netWmStateFullscreen);
+        // Only what the state holds: some window managers take the removal
+        // of what is not there for a toggle.
+        for (Atom atom : {atoms.netWmStateMaximizedVert, atoms.netWmStateMaximizedHorz, atoms.netWmStateFullscreen}) {
+            if (Contains(state, atom))
+                RequestState(display, atoms, m_id, 0, atom);
+        }
     } else {
         std::erase_if(state, [&](Atom atom) {
             return atom == atoms.netWmStateMaximizedVert || atom == atoms.netWmStateMaximizedHorz
@@ -339,10 +358,9 @@ void ClientWindow::StateChanged()
     }
     XFlush(display);
     // What maximize means is the program's to say, once per request: a
-    // request already answered on its way to the window manager is not
-    // answered again when the window manager carries it out.
+    // request answered on its way to the window manager is not answered again
+    // when the window manager carries it out, in one step or several.
     bool answered = m_maximizeAnswered && Clock::now() - *m_maximizeAnswered < kRequestLifetime;
-    m_maximizeAnswered.reset();
     if (newlyMaximized && !answered)
         Input::SystemCommand(m_window, SC_MAXIMIZE);
 }

@@ -78,11 +78,13 @@ private:
     XImage* m_image = nullptr;
     Image m_lastFrame;
     PixelRect m_appliedRect;  // the outer rectangle last sent to the X server
+    PixelRect m_hintedSize;   // the fixed size last written in WM_NORMAL_HINTS
     std::string m_appliedTitle;
     bool m_mapped = false;
     bool m_xIconic = false;
     int m_sizeCorrections = 0;  // sizes given from outside taken back in a row
     bool m_seenMaximized = false;
+    bool m_seenOversized = false;  // maximized or fullscreen
     // When a maximize request was last answered, for the window manager's
     // carrying it out to be recognised as the same request.
     using Clock = std::chrono::steady_clock;
