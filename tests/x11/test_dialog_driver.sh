@@ -77,9 +77,9 @@ open_message_box() {
 
 # Whether the process has ended (a child that ended stays a zombie until waited for).
 process_ended() {
-    local state
-    state=$(ps -o stat= -p "$1" 2>/dev/null) || return 0
-    [[ $state == Z* ]]
+    local stat
+    stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 0
+    [[ ${stat##*) } == Z* ]]
 }
 
 # The dialog's program ends, successfully.
