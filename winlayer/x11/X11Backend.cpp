@@ -113,8 +113,8 @@ void X11Backend::WaitForInput()
 {
     Display* display = m_connection->Dpy();
     if (std::exchange(m_handOverKeyboard, false)) {
-        if (Window* active = Desktop::The().ActiveWindow(); active && m_windows.contains(active))
-            m_windows[active]->Activate();
+        if (auto it = m_windows.find(Desktop::The().ActiveWindow()); it != m_windows.end())
+            it->second->Activate();
     }
     bool changed = false;
     while (true) {
