@@ -10,10 +10,12 @@ build_packages=(
 )
 
 # To run every test: a locale with a decimal comma, and real X11 windows
-# under Xvfb and a window manager, driven and photographed.
+# under Xvfb and each window manager the display tests use, driven and
+# photographed.
 test_packages=(
   locales
-  xvfb icewm xdotool wmctrl x11-utils imagemagick libxdamage-dev
+  xvfb xdotool wmctrl x11-utils imagemagick libxdamage-dev
+  icewm openbox xfwm4 mutter dbus-daemon
 )
 
 # Installs the packages given, as root; does nothing for other users, who

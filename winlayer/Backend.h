@@ -30,10 +30,15 @@ public:
     virtual void WindowHidden(Window& topLevel) = 0;
     virtual void WindowDestroyed(Window& topLevel) = 0;
 
-    // The window's client area (its icon while minimized) as now drawn; only
+    // The window's surface (the outer window with the frame the layer draws,
+    // or its icon while minimized) as now drawn; only
     // `changed` differs from what was presented before. Must reach the screen
     // before returning: handlers may go on to compute for a long time.
     virtual void Present(Window& topLevel, const Image& frame, const PixelRect& changed) = 0;
+
+    // The pointer went down on the window's caption: the user moves the window
+    // with it until the button comes up.
+    virtual void BeginMove(Window& topLevel) = 0;
 
     // Called by a modal loop with nothing left to do: waits until input has
     // been delivered (or the loop's window has been ended by other means).

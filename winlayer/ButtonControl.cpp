@@ -28,7 +28,7 @@ void ButtonControl::CancelPress()
     m_tracking = false;
     if (!std::exchange(m_pressed, false))
         return;
-    Desktop::The().RepaintNow(*this);
+    Desktop::The().Invalidate(*this);
 }
 
 LRESULT ButtonControl::DefaultProcedure(UINT message, WPARAM wParam, LPARAM lParam)
@@ -57,7 +57,7 @@ void ButtonControl::PressEvent()
         dialog->SetFocus(this);
     m_tracking = true;
     m_pressed = true;
-    Desktop::The().RepaintNow(*this);
+    Desktop::The().Invalidate(*this);
 }
 
 void ButtonControl::ReleaseEvent(int x, int y)
@@ -66,7 +66,7 @@ void ButtonControl::ReleaseEvent(int x, int y)
         return;
     m_tracking = false;
     m_pressed = false;
-    Desktop::The().RepaintNow(*this);
+    Desktop::The().Invalidate(*this);
     if (ClientRect().Contains(x, y))
         Click();
 }

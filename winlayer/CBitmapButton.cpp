@@ -15,7 +15,7 @@ BOOL CBitmapButton::LoadBitmaps(UINT up, UINT selected, UINT focus, UINT disable
             allLoaded = FALSE;
     }
     if (m_hWnd)
-        winlayer::Desktop::The().RepaintNow(*m_hWnd);
+        winlayer::Desktop::The().Invalidate(*m_hWnd);
     return allLoaded;
 }
 

@@ -65,6 +65,8 @@ void Desktop::RemoveTopLevel(Window& window)
         GetBackend().WindowHidden(window);
     GetBackend().WindowDestroyed(window);
     std::erase(m_topLevels, &window);
+    if (m_drawnActive == &window)
+        m_drawnActive = nullptr;
 }
 
 Window* Desktop::ActiveWindow() const
@@ -76,46 +78,78 @@ Window* Desktop::ActiveWindow() const
     return nullptr;
 }
 
+void Desktop::SetApplicationActive(bool active)
+{
+    m_applicationActive = active;
+}
+
+bool Desktop::IsCaptionActive(const Window& topLevel) const
+{
+    return m_applicationActive && ActiveWindow() == &topLevel;
+}
+
+void Desktop::FollowActivation()
+{
+    const Window* active = m_applicationActive ? ActiveWindow() : nullptr;
+    if (active == m_drawnActive)
+        return;
+    for (Window* window : m_topLevels) {
+        if (window == active || window == m_drawnActive)
+            InvalidateFrame(*window);
+    }
+    m_drawnActive = active;
+}
+
 void Desktop::Invalidate(Window& window)
 {
     Window& top = window.TopLevel();
     if (!IsRegistered(top))
         return;
     // A top-level window's own rectangle in its client coordinates is its client area.
-    PixelRect area = top.ClientRect().Intersect(window.RectInTopLevel());
+    PixelRect client = top.ClientInSurface();
+    PixelRect area = window.RectInTopLevel().Offset(client.left, client.top).Intersect(client);
     top.DirtyRegion() = Union(top.DirtyRegion(), area);
 }
 
-void Desktop::RepaintNow(Window& window)
+void Desktop::InvalidateFrame(Window& topLevel)
 {
-    Invalidate(window);
-    Window& top = window.TopLevel();
-    if (IsRegistered(top))
-        Flush(top);
+    if (IsRegistered(topLevel))
+        topLevel.DirtyRegion() = topLevel.SurfaceRect();
 }
 
 void Desktop::Flush(Window& topLevel)
 {
-    if (!topLevel.IsVisible() || std::ranges::find(m_painting, &topLevel) != m_painting.end())
+    if (!IsRegistered(topLevel) || !topLevel.IsVisible()
+        || std::ranges::find(m_painting, &topLevel) != m_painting.end())
         return;
+    FollowActivation();
     constexpr int kPasses = 2;  // the second draws what the first one's handlers changed
     for (int pass = 0; pass < kPasses; ++pass) {
-        PixelRect client = topLevel.ClientRect();
+        PixelRect surface = topLevel.SurfaceRect();
         Image& frame = topLevel.Frame();
-        if (frame.Width() != client.Width() || frame.Height() != client.Height()) {
-            frame = Image(client.Width(), client.Height());
-            topLevel.DirtyRegion() = client;
+        if (frame.Width() != surface.Width() || frame.Height() != surface.Height()) {
+            frame = Image(surface.Width(), surface.Height());
+            topLevel.DirtyRegion() = surface;
         }
-        PixelRect region = topLevel.DirtyRegion().Intersect(client);
+        PixelRect region = topLevel.DirtyRegion().Intersect(surface);
         topLevel.DirtyRegion() = {};
-        if (region.IsEmpty())
+        bool changed = topLevel.TakeBackendChange();
+        if (region.IsEmpty()) {
+            if (changed)
+                GetBackend().WindowChanged(topLevel);
             return;
-        m_painting.push_back(&topLevel);
-        struct Done {
-            std::vector<const Window*>& painting;
-            ~Done() { painting.pop_back(); }
-        } done{m_painting};
-        Renderer::Paint(topLevel, frame, region);
+        }
+        {
+            m_painting.push_back(&topLevel);
+            struct Done {
+                std::vector<const Window*>& painting;
+                ~Done() { painting.pop_back(); }
+            } done{m_painting};
+            Renderer::Paint(topLevel, frame, region);
+        }
+        // The new place and the new pixels reach the backend back to back.
+        if (changed)
+            GetBackend().WindowChanged(topLevel);
         GetBackend().Present(topLevel, frame, region);
     }
 }
@@ -133,9 +167,9 @@ void Desktop::ShowTopLevel(Window& topLevel)
     // Move to the top of the activation order.
     std::erase(m_topLevels, &topLevel);
     m_topLevels.push_back(&topLevel);
+    topLevel.TakeBackendChange();  // showing brings the backend up to date
     GetBackend().WindowShown(topLevel);
-    topLevel.DirtyRegion() = topLevel.ClientRect();
-    Flush(topLevel);
+    topLevel.DirtyRegion() = topLevel.SurfaceRect();
 }
 
 void Desktop::HideTopLevel(Window& topLevel)
@@ -146,11 +180,8 @@ void Desktop::HideTopLevel(Window& topLevel)
 
 void Desktop::TopLevelChanged(Window& topLevel)
 {
-    if (!IsRegistered(topLevel))
-        return;
-    topLevel.DirtyRegion() = Union(topLevel.DirtyRegion(), topLevel.ClientRect());
-    if (topLevel.IsVisible())
-        GetBackend().WindowChanged(topLevel);
+    if (IsRegistered(topLevel))
+        topLevel.MarkBackendChange();
 }
 
 }  // namespace winlayer

@@ -23,11 +23,11 @@ void DialogWindow::SetFocus(Window* control)
     m_focus = control;
     if (previous) {
         Send(*previous, WM_KILLFOCUS, reinterpret_cast<WPARAM>(control), 0);
-        Desktop::The().RepaintNow(*previous);
+        Desktop::The().Invalidate(*previous);
     }
     if (control) {
         Send(*control, WM_SETFOCUS, reinterpret_cast<WPARAM>(previous), 0);
-        Desktop::The().RepaintNow(*control);
+        Desktop::The().Invalidate(*control);
     }
 }
 
@@ -144,6 +144,7 @@ LRESULT DialogWindow::SystemCommand(UINT command)
             SetIconic(false);
             m_restoreRect = Rect();
             m_zoomed = true;
+            Desktop::The().InvalidateFrame(*this);  // the box turns into the restore box
             SetRect(Desktop::The().GetBackend().WorkArea());
         }
         break;
@@ -151,6 +152,7 @@ LRESULT DialogWindow::SystemCommand(UINT command)
         SetIconic(false);
         if (m_zoomed) {
             m_zoomed = false;
+            Desktop::The().InvalidateFrame(*this);
             SetRect(m_restoreRect);
         }
         break;

@@ -28,6 +28,7 @@ public:
     INT_PTR Result() const { return m_result; }
 
     LRESULT DefaultProcedure(UINT message, WPARAM wParam, LPARAM lParam) override;
+    bool IsZoomed() const override { return m_zoomed; }
 
 protected:
     void PaintDefault(Painter& painter) override;

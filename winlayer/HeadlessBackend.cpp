@@ -57,6 +57,7 @@ bool HeadlessBackend::Press(int controlId)
     if (!CentreOf(controlId, x, y))
         return false;
     Input::MouseDown(*ActiveWindow(), x, y);
+    Idle();
     return true;
 }
 
@@ -66,6 +67,7 @@ bool HeadlessBackend::Release(int controlId)
     if (!CentreOf(controlId, x, y))
         return false;
     Input::MouseUp(*ActiveWindow(), x, y);
+    Idle();
     return true;
 }
 
@@ -84,25 +86,66 @@ void HeadlessBackend::ClickAt(int x, int y)
     if (!top)
         return;
     Input::MouseDown(*top, x, y);
+    Idle();
     Input::MouseUp(*top, x, y);
+    Idle();
 }
 
 void HeadlessBackend::PressKey(UINT virtualKey, bool shift)
 {
-    if (Window* top = ActiveWindow())
-        Input::KeyDown(*top, virtualKey, shift);
+    ToActiveWindow([&](Window& top) { Input::KeyDown(top, virtualKey, shift); });
 }
 
 void HeadlessBackend::SendSystemCommand(UINT command)
 {
+    ToActiveWindow([&](Window& top) { Input::SystemCommand(top, command); });
+}
+
+void HeadlessBackend::PressAtOuter(int x, int y)
+{
+    ToActiveWindow([&](Window& top) { Input::WindowMouseDown(top, x, y); });
+}
+
+void HeadlessBackend::ReleaseAtOuter(int x, int y)
+{
+    ToActiveWindow([&](Window& top) { Input::WindowMouseUp(top, x, y); });
+}
+
+void HeadlessBackend::ClickAtOuter(int x, int y)
+{
+    PressAtOuter(x, y);
+    ReleaseAtOuter(x, y);
+}
+
+void HeadlessBackend::DoubleClickAtOuter(int x, int y)
+{
+    ClickAtOuter(x, y);
+    ToActiveWindow([&](Window& top) { Input::WindowDoubleClick(top, x, y); });
+    ReleaseAtOuter(x, y);
+}
+
+void HeadlessBackend::ToActiveWindow(const std::function<void(Window&)>& deliver)
+{
     if (Window* top = ActiveWindow())
-        Input::SystemCommand(*top, command);
+        deliver(*top);
+    Idle();
+}
+
+void HeadlessBackend::Idle()
+{
+    Desktop::The().FlushAll();
 }
 
 const Image* HeadlessBackend::Screen(const Window& topLevel) const
 {
     auto it = m_screens.find(&topLevel);
     return it == m_screens.end() ? nullptr : &it->second;
+}
+
+const Image* HeadlessBackend::OuterScreen(const Window& topLevel) const
+{
+    auto it = m_outerScreens.find(&topLevel);
+    return it == m_outerScreens.end() ? nullptr : &it->second;
 }
 
 std::optional<Rgb> HeadlessBackend::PresentedPixel(const Window& window, int x, int y) const
@@ -116,7 +159,7 @@ std::optional<Rgb> HeadlessBackend::PresentedPixel(const Window& window, int x, 
 bool HeadlessBackend::SaveScreenshot(Window& topLevel, const std::string& path)
 {
     Desktop::The().Flush(topLevel);
-    const Image* image = Screen(topLevel);
+    const Image* image = OuterScreen(topLevel);
     return image && SavePng(*image, path);
 }
 
@@ -124,21 +167,31 @@ void HeadlessBackend::WindowShown(Window&) {}
 
 void HeadlessBackend::WindowDestroyed(Window& topLevel)
 {
+    m_outerScreens.erase(&topLevel);
     m_screens.erase(&topLevel);
 }
 
 void HeadlessBackend::Present(Window& topLevel, const Image& frame, const PixelRect& changed)
 {
     ++m_presentCount;
+    Image& outer = m_outerScreens[&topLevel];
+    if (outer.Width() != frame.Width() || outer.Height() != frame.Height()) {
+        outer = frame;
+    } else {
+        for (int y = changed.top; y < changed.bottom; ++y) {
+            for (int x = changed.left; x < changed.right; ++x)
+                outer.Set(x, y, frame.At(x, y));
+        }
+    }
+    PixelRect client = topLevel.ClientInSurface();
     Image& screen = m_screens[&topLevel];
-    if (screen.Width() != frame.Width() || screen.Height() != frame.Height()) {
-        screen = frame;
-        return;
+    screen = Image(client.Width(), client.Height());
+    for (int y = 0; y < client.Height(); ++y) {
+        for (int x = 0; x < client.Width(); ++x)
+            screen.Set(x, y, outer.At(client.left + x, client.top + y));
     }
-    for (int y = changed.top; y < changed.bottom; ++y) {
-        for (int x = changed.left; x < changed.right; ++x)
-            screen.Set(x, y, frame.At(x, y));
-    }
+    if (onPresent)
+        onPresent(topLevel);
 }
 
 void HeadlessBackend::WaitForInput()

@@ -53,17 +53,31 @@ public:
     void ClickAt(int x, int y);
     void PressKey(UINT virtualKey, bool shift = false);
     void SendSystemCommand(UINT command);
+    // Input at a point of the active window's outer window, frame included:
+    // its caption, caption boxes and borders, as well as its client area.
+    void PressAtOuter(int x, int y);
+    void ReleaseAtOuter(int x, int y);
+    void ClickAtOuter(int x, int y);
+    void DoubleClickAtOuter(int x, int y);
 
     // Observation.
     Window* ActiveWindow() const;
-    // What was last presented of a top-level window; null before it was shown.
+    // What was last presented of a top-level window's client area (its icon
+    // while minimized); null before it was shown.
     const Image* Screen(const Window& topLevel) const;
+    // What was last presented of the whole outer window, frame included, as
+    // the display shows it; null before it was shown.
+    const Image* OuterScreen(const Window& topLevel) const;
     // The pixel at (x, y) of what was last presented of the window's top-level
     // window, in its client coordinates; empty before it was shown and outside it.
     std::optional<Rgb> PresentedPixel(const Window& window, int x, int y) const;
-    // Flushes what is pending and saves the window's pixels as a PNG file.
+    // Flushes what is pending and saves the outer window's pixels as a PNG file.
     bool SaveScreenshot(Window& topLevel, const std::string& path);
+    // Frames presented so far, of all windows; each one reaches onPresent too.
     int PresentCount() const { return m_presentCount; }
+    std::function<void(const Window& topLevel)> onPresent;
+    // Presses on a caption that would let the user move the window.
+    int MoveRequests() const { return m_moveRequests; }
     const std::vector<MessageBoxRecord>& MessageBoxes() const { return m_messageBoxes; }
     // The addresses opened, in order; a launch that failed opened nothing.
     const std::vector<std::string>& OpenedDocuments() const { return m_openedDocuments; }
@@ -88,6 +102,7 @@ public:
     void WindowHidden(Window&) override {}
     void WindowDestroyed(Window& topLevel) override;
     void Present(Window& topLevel, const Image& frame, const PixelRect& changed) override;
+    void BeginMove(Window&) override { ++m_moveRequests; }
     void WaitForInput() override;
     int ShowMessageBox(Window* owner, std::string_view title, std::string_view text, UINT type) override;
     bool OpenDocument(std::string_view address) override;
@@ -95,16 +110,22 @@ public:
 
 private:
     bool CentreOf(int controlId, int& x, int& y) const;
+    // One input to the active window, if there is one; then the loop is idle.
+    void ToActiveWindow(const std::function<void(Window&)>& deliver);
+    // The loop is idle after an input: what it changed is painted.
+    static void Idle();
 
     PixelRect m_screen;
     PixelRect m_workArea;
     bool m_installed;
     std::deque<std::function<void()>> m_actions;
-    std::map<const Window*, Image> m_screens;
+    std::map<const Window*, Image> m_outerScreens;
+    std::map<const Window*, Image> m_screens;  // the client areas cut out of those
     std::vector<MessageBoxRecord> m_messageBoxes;
     std::vector<std::string> m_openedDocuments;
     std::vector<ShellLaunchRecord> m_shellLaunches;
     int m_presentCount = 0;
+    int m_moveRequests = 0;
 };
 
 }  // namespace winlayer

@@ -5,12 +5,14 @@
 #include "winlayer/Desktop.h"
 #include "winlayer/DialogWindow.h"
 #include "winlayer/Window.h"
+#include "winlayer/WindowFrame.h"
 
 namespace winlayer::Input {
 
 namespace {
 
 Window* g_capture = nullptr;
+Window* g_boxHolder = nullptr;  // the top-level window whose caption box is held down
 
 bool TakesInput(Window& topLevel)
 {
@@ -32,11 +34,35 @@ Window* HitChild(Window& parent, int x, int y)
     return nullptr;
 }
 
+void ReleaseBox()
+{
+    if (Window* holder = std::exchange(g_boxHolder, nullptr))
+        holder->SetPressedBox(FramePart::Nowhere);
+}
+
 // Ends the capture without a release.
 void DropCapture()
 {
+    ReleaseBox();
     if (Window* lost = std::exchange(g_capture, nullptr))
         Send(*lost, WM_CAPTURECHANGED, 0, 0);
+}
+
+UINT BoxCommand(const Window& topLevel, FramePart box)
+{
+    switch (box) {
+    case FramePart::MinimizeBox:
+        return SC_MINIMIZE;
+    case FramePart::MaximizeBox:
+        return topLevel.IsZoomed() ? SC_RESTORE : SC_MAXIMIZE;
+    default:
+        return SC_CLOSE;
+    }
+}
+
+bool IsBox(FramePart part)
+{
+    return part == FramePart::MinimizeBox || part == FramePart::MaximizeBox || part == FramePart::CloseBox;
 }
 
 LPARAM PointIn(Window& window, int topX, int topY)
@@ -59,10 +85,14 @@ void Forget(Window& window)
 {
     if (g_capture == &window)
         g_capture = nullptr;
+    if (g_boxHolder == &window)
+        g_boxHolder = nullptr;
 }
 
 void CancelCaptureWithin(Window& window)
 {
+    if (g_boxHolder == &window)
+        ReleaseBox();
     for (Window* inside = g_capture; inside; inside = inside->Parent()) {
         if (inside == &window) {
             DropCapture();
@@ -93,6 +123,48 @@ void MouseUp(Window& topLevel, int x, int y)
     }
     Window* target = std::exchange(g_capture, nullptr);
     Send(*target, WM_LBUTTONUP, 0, PointIn(*target, x, y));
+}
+
+void WindowMouseDown(Window& topLevel, int x, int y)
+{
+    DropCapture();
+    if (!TakesInput(topLevel))
+        return;
+    FrameLayout layout = LayoutFrame(topLevel);
+    FramePart part = HitTestFrame(layout, x, y);
+    if (part == FramePart::Client) {
+        MouseDown(topLevel, x - layout.client.left, y - layout.client.top);
+    } else if (IsBox(part)) {
+        g_boxHolder = &topLevel;
+        topLevel.SetPressedBox(part);
+    } else if (part == FramePart::Caption) {
+        Desktop::The().GetBackend().BeginMove(topLevel);
+    }
+}
+
+void WindowMouseUp(Window& topLevel, int x, int y)
+{
+    if (!g_boxHolder) {
+        FrameInsets insets = topLevel.IsIconic() ? FrameInsets{} : topLevel.Insets();
+        MouseUp(topLevel, x - insets.left, y - insets.top);
+        return;
+    }
+    Window* holder = g_boxHolder;
+    FramePart box = holder->PressedBox();
+    ReleaseBox();
+    if (holder == &topLevel && HitTestFrame(LayoutFrame(topLevel), x, y) == box)
+        SystemCommand(topLevel, BoxCommand(topLevel, box));
+}
+
+void WindowDoubleClick(Window& topLevel, int x, int y)
+{
+    if (TakesInput(topLevel) && HitTestFrame(LayoutFrame(topLevel), x, y) == FramePart::Caption
+        && (topLevel.Style() & WS_MAXIMIZEBOX)) {
+        DropCapture();
+        SystemCommand(topLevel, (topLevel.IsZoomed() ? SC_RESTORE : SC_MAXIMIZE) | HTCAPTION);
+        return;
+    }
+    WindowMouseDown(topLevel, x, y);
 }
 
 void KeyDown(Window& topLevel, UINT virtualKey, bool shift)

@@ -2,7 +2,9 @@
 
 #include <vector>
 
+#include "winlayer/Desktop.h"
 #include "winlayer/DeviceContext.h"
+#include "winlayer/FramePainter.h"
 #include "winlayer/Window.h"
 #include "winlayer/graphics/ClassicColours.h"
 #include "winlayer/graphics/Painter.h"
@@ -72,9 +74,11 @@ void Renderer::Paint(Window& topLevel, Image& frame, const PixelRect& region)
         SendPaint(topLevel, painter);
         return;
     }
-    painter.FillRect(painter.Clip(), classic::kFace);  // the dialog's background erase
-    SendPaint(topLevel, painter);
-    PaintChildren(topLevel, painter);
+    PaintFrame(topLevel, painter, Desktop::The().IsCaptionActive(topLevel));
+    Painter client = painter.ForChild(topLevel.ClientInSurface());
+    client.FillRect(client.Clip(), classic::kFace);  // the dialog's background erase
+    SendPaint(topLevel, client);
+    PaintChildren(topLevel, client);
 }
 
 }  // namespace winlayer

@@ -1,8 +1,9 @@
 #pragma once
-// Paints a top-level window's client area (its icon while minimized) into an
-// RGB image, through WM_PAINT so that the program's handlers take part.
-// Siblings are painted from the bottom of the z-order up, those with
-// WS_EX_TRANSPARENT after every sibling without it.
+// Paints a top-level window's surface into an RGB image: the frame the layer
+// draws, then the client area through WM_PAINT so that the program's handlers
+// take part; while minimized, the icon the window paints. Siblings are painted
+// from the bottom of the z-order up, those with WS_EX_TRANSPARENT after every
+// sibling without it.
 
 #include "winlayer/graphics/Image.h"
 
@@ -12,7 +13,7 @@ class Window;
 
 class Renderer {
 public:
-    // Paints the part `region` of frame, which must have the client area's size.
+    // Paints the part `region` of frame, which must have the surface's size (Window::SurfaceRect).
     static void Paint(Window& topLevel, Image& frame, const PixelRect& region);
 };
 

@@ -34,7 +34,7 @@ HBITMAP StaticControl::SetPicture(HBITMAP picture)
             SetRect({rect.left, rect.top, rect.left + bitmap->image.Width(), rect.top + bitmap->image.Height()});
         }
     }
-    Desktop::The().RepaintNow(*this);
+    Desktop::The().Invalidate(*this);
     return previous;
 }
 

@@ -128,7 +128,6 @@ bool Window::SetVisible(bool visible)
         if (DialogWindow* dialog = TopLevel().AsDialog())
             dialog->FocusLeaving(*this);
     }
-    Desktop::The().RepaintNow(*this);
     return was;
 }
 
@@ -147,7 +146,7 @@ bool Window::SetEnabled(bool enabled)
     }
     if (IsTopLevel())
         Desktop::The().TopLevelChanged(*this);
-    Desktop::The().RepaintNow(*this);
+    Desktop::The().Invalidate(*this);
     return was;
 }
 
@@ -204,15 +203,32 @@ PixelRect Window::RectOnScreen() const
     return RectInTopLevel().Offset(top.m_rect.left + insets.left, top.m_rect.top + insets.top);
 }
 
+PixelRect Window::SurfaceRect() const
+{
+    if (m_iconic)
+        return {0, 0, kIconSize, kIconSize};
+    return {0, 0, m_rect.Width(), m_rect.Height()};
+}
+
+PixelRect Window::ClientInSurface() const
+{
+    if (m_iconic)
+        return SurfaceRect();
+    FrameInsets insets = Insets();
+    return ClientRect().Offset(insets.left, insets.top);
+}
+
 void Window::SetText(std::string text)
 {
     if (text == m_text)
         return;
     m_text = std::move(text);
-    if (IsTopLevel())
+    if (IsTopLevel()) {
         Desktop::The().TopLevelChanged(*this);
-    else
-        Desktop::The().RepaintNow(*this);
+        Desktop::The().InvalidateFrame(*this);
+    } else {
+        Desktop::The().Invalidate(*this);
+    }
 }
 
 void Window::SetFont(HFONT font, bool redraw)
@@ -227,8 +243,10 @@ HICON Window::SetIcon(HICON icon, bool big)
     HICON& slot = big ? m_bigIcon : m_smallIcon;
     HICON previous = slot;
     slot = icon;
-    if (IsTopLevel())
+    if (IsTopLevel()) {
         Desktop::The().TopLevelChanged(*this);
+        Desktop::The().InvalidateFrame(*this);
+    }
     return previous;
 }
 
@@ -263,8 +281,16 @@ void Window::SetIconic(bool iconic)
     if (iconic == m_iconic)
         return;
     m_iconic = iconic;
-    m_dirty = ClientRect();
+    m_dirty = SurfaceRect();
     Desktop::The().TopLevelChanged(*this);
+}
+
+void Window::SetPressedBox(FramePart box)
+{
+    if (box == m_pressedBox)
+        return;
+    m_pressedBox = box;
+    Desktop::The().InvalidateFrame(*this);
 }
 
 LRESULT Window::DefaultProcedure(UINT message, WPARAM, LPARAM)

@@ -7,10 +7,12 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "winlayer/Constants.h"
 #include "winlayer/Types.h"
+#include "winlayer/WindowFrame.h"
 #include "winlayer/graphics/Image.h"
 
 class CWnd;
@@ -76,6 +78,11 @@ public:
     PixelRect RectInTopLevel() const;
     // The window rectangle in screen coordinates.
     PixelRect RectOnScreen() const;
+    // Top-level only: what the backend shows, (0, 0) at its top-left corner:
+    // the outer window with the frame, or the icon while minimized; and the
+    // client area within it.
+    PixelRect SurfaceRect() const;
+    PixelRect ClientInSurface() const;
 
     const std::string& Text() const { return m_text; }
     void SetText(std::string text);
@@ -105,11 +112,18 @@ public:
     // Tears the subtree down: WM_DESTROY to every window, wrappers detached.
     void DestroySubtree();
 
-    // Top-level only: the client area as last painted, and what needs painting.
+    // Top-level only: the surface as last painted, and what of it needs painting.
     Image& Frame() { return m_frame; }
     PixelRect& DirtyRegion() { return m_dirty; }
+    // Whether the backend has yet to be told of a change of place, caption or state.
+    void MarkBackendChange() { m_backendChange = true; }
+    bool TakeBackendChange() { return std::exchange(m_backendChange, false); }
     bool IsIconic() const { return m_iconic; }
     void SetIconic(bool iconic);
+    virtual bool IsZoomed() const { return false; }
+    // The caption box held down by the pointer, drawn sunk.
+    FramePart PressedBox() const { return m_pressedBox; }
+    void SetPressedBox(FramePart box);
     Window* Owner() const { return m_owner; }
     void SetOwner(Window* owner) { m_owner = owner; }
 
@@ -141,6 +155,8 @@ private:
     DeviceContext* m_paintContext = nullptr;
     Image m_frame;
     PixelRect m_dirty;
+    bool m_backendChange = false;
+    FramePart m_pressedBox = FramePart::Nowhere;
 };
 
 // Delivers a message to a window: through its attached CWnd when it has one,

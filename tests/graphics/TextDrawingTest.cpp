@@ -168,5 +168,30 @@ TEST(CentredText, TextIsBlendedInTheColourAsked)
     EXPECT_TRUE(solid);
 }
 
+// A caption's line: leading blanks move it right, the rectangle cuts it, and
+// bold strikes it once more a pixel to the right.
+TEST(TextLine, StartsAtTheLeftEdgeKeepsLeadingBlanksAndIsCutAtTheRectangle)
+{
+    const auto font = Font::System();
+    auto inkOf = [&](std::string_view text, const PixelRect& rect, bool bold) {
+        Image image(300, 40, kFace);
+        Painter(image).DrawTextLine(*font, rect, text, kText, bold);
+        return FindInk(image, {0, 0, 300, 40});
+    };
+    const PixelRect wide{20, 10, 280, 30};
+    const Ink plain = inkOf("Hold", wide, false);
+    ASSERT_FALSE(plain.rows.empty());
+    EXPECT_EQ(PenStart(*font, "Hold", plain.bounds.left), 20);
+    EXPECT_GE(plain.bounds.top, 10);
+    EXPECT_EQ(inkOf("   Hold", wide, false).bounds.left, plain.bounds.left + font->MeasureWidth("   "));
+
+    const Ink bold = inkOf("Hold", wide, true);
+    EXPECT_EQ(bold.bounds.left, plain.bounds.left);
+    EXPECT_EQ(bold.bounds.right, plain.bounds.right + 1);
+
+    const Ink cut = inkOf("Hold Hold Hold", {20, 10, 40, 30}, true);
+    EXPECT_EQ(cut.bounds.Intersect({20, 10, 40, 30}), cut.bounds);
+}
+
 }  // namespace
 }  // namespace winlayer

@@ -120,7 +120,8 @@ TEST(HelpOwnership, APaintBetweenDeletingThePageAndLoadingTheNextDrawsNoPage)
     DeletionWatch watch([&](HGDIOBJ gone) {
         if (!watching || gone != session.PageControl().Picture())
             return;
-        winlayer::Desktop::The().RepaintNow(session.PageControl());
+        winlayer::Desktop::The().Invalidate(session.PageControl());
+        winlayer::Desktop::The().Flush(session.PageControl().TopLevel());
         testing::AssertionResult bare = SameScreen(session.HelpScreen(), ExpectedHelpScreen(kNoPage));
         paintsBetween.push_back(bare ? "no page" : bare.message());
     });
@@ -160,7 +161,8 @@ TEST(HelpOwnership, AnyInputAtAnySpeedNeverLeaksNeverShowsADeletedPageAndGivesTh
     DeletionWatch watch([&](HGDIOBJ gone) {
         if (!watching || gone != session.PageControl().Picture())
             return;
-        winlayer::Desktop::The().RepaintNow(session.PageControl());
+        winlayer::Desktop::The().Invalidate(session.PageControl());
+        winlayer::Desktop::The().Flush(session.PageControl().TopLevel());
         ++(SameScreen(session.HelpScreen(), ExpectedHelpScreen(kNoPage)) ? bareAtDeletion : pageAtDeletion);
     });
 

@@ -105,6 +105,7 @@ TEST(BitmapButton, APressEndedWithoutAReleaseLeavesTheButtonUpAndUnclicked)
             pressed = PictureOf(app, dialog, kButtonA);
             c.end(app, dialog);
             dialog.EnableWindow(TRUE);
+            dialog.UpdateWindow();
             auto* button = static_cast<winlayer::ButtonControl*>(dialog.GetSafeHwnd()->ChildById(kButtonA));
             stillPressed = button->IsBeingPressed();
             shown = PictureOf(app, dialog, kButtonA);
@@ -178,7 +179,10 @@ TEST(Painting, TransparentControlsArePaintedOverTheBackgroundWhateverTheirZOrder
     EXPECT_EQ(push, fixture::kFelt);
 }
 
-TEST(Painting, AStateChangeReachesTheScreenBeforeTheHandlerGoesOn)
+// A handler that rearranges the window (as a layout switch does) reaches the
+// screen as one frame presented after it returns: no frame shows the window
+// resized with its controls still in their old places.
+TEST(Painting, AHandlersChangesReachTheScreenTogetherAsOneFrameAfterItReturns)
 {
     AppUnderTest app;
     TestDialog dialog;
@@ -186,24 +190,81 @@ TEST(Painting, AStateChangeReachesTheScreenBeforeTheHandlerGoesOn)
         LoadAllFour(d.m_a);
         LoadAllFour(d.m_b);
     };
-    std::optional<Rgb> disabledDuringHandler, hiddenDuringHandler;
+    const winlayer::PixelRect newA{150, 150, 180, 176};
+    winlayer::PixelRect oldA, b, c;
+    struct Seen {
+        int clientWidth;
+        std::optional<Rgb> oldA, newA, b, c;
+    };
+    std::vector<Seen> frames;
+    int framesInHandler = -1;
     dialog.onClick = [&](TestDialog& d, int) {
-        d.m_b.EnableWindow(FALSE);
-        disabledDuringHandler = PictureOf(app, d, kButtonB);
-        d.m_a.ShowWindow(SW_HIDE);
-        hiddenDuringHandler = PictureOf(app, d, kButtonA);
+        int start = app.backend.PresentCount();
+        oldA = ControlRect(d, kButtonA);
+        b = ControlRect(d, kButtonB);
+        c = ControlRect(d, kButtonC);
+        CRect window;
+        d.GetWindowRect(&window);
+        d.MoveWindow(window.left, window.top, window.Width() + 40, window.Height() + 30);
+        d.m_a.MoveWindow(newA.left, newA.top, newA.Width(), newA.Height());
+        d.m_a.EnableWindow(FALSE);
+        d.m_b.ShowWindow(SW_HIDE);
+        d.GetDlgItem(fixture::kHiddenButton)->ShowWindow(SW_SHOW);
+        d.m_c.LoadBitmaps(fixture::kLargePicture);
+        d.m_label.SetWindowText("moved");
+        framesInHandler = app.backend.PresentCount() - start;
+        app.backend.onPresent = [&](const winlayer::Window& top) {
+            auto at = [&](const winlayer::PixelRect& r) { return app.backend.PresentedPixel(top, r.left + 3, r.top + 3); };
+            frames.push_back({app.backend.Screen(top)->Width(), at(oldA), at(newA), at(b), at(c)});
+        };
     };
     app.backend.Queue([&] {
-        app.backend.Click(kButtonA);
+        app.backend.Click(fixture::kPushButton);
+        app.backend.onPresent = nullptr;
         app.backend.PressKey(VK_ESCAPE);
     });
     dialog.DoModal();
-    EXPECT_EQ(disabledDuringHandler, fixture::kDisabled);
-    EXPECT_EQ(hiddenDuringHandler, fixture::kFelt);
+    EXPECT_EQ(framesInHandler, 0);
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_EQ(frames[0].clientWidth, 340);
+    EXPECT_EQ(frames[0].oldA, fixture::kFelt);
+    EXPECT_EQ(frames[0].newA, fixture::kDisabled);
+    EXPECT_EQ(frames[0].b, fixture::kFelt);
+    EXPECT_EQ(frames[0].c, fixture::kLarge);
 }
 
-// Changes of state repaint at once, also those a paint handler makes; that
-// paint must not start inside the one under way, which still draws the rest.
+// The program shows something before long work (a disabled button, a
+// "Calculating" picture) by calling UpdateWindow: that paints and presents at once.
+TEST(Painting, UpdateWindowInTheMiddleOfAHandlerPresentsAtOnce)
+{
+    AppUnderTest app;
+    TestDialog dialog;
+    dialog.onInit = [](TestDialog& d) { LoadAllFour(d.m_b); };
+    int framesOfUpdate = 0;
+    std::optional<Rgb> atUpdate, afterLaterChange, afterReturn;
+    dialog.onClick = [&](TestDialog& d, int) {
+        d.m_b.EnableWindow(FALSE);
+        int before = app.backend.PresentCount();
+        d.UpdateWindow();
+        framesOfUpdate = app.backend.PresentCount() - before;
+        atUpdate = PictureOf(app, d, kButtonB);
+        d.m_b.EnableWindow(TRUE);
+        afterLaterChange = PictureOf(app, d, kButtonB);
+    };
+    app.backend.Queue([&] {
+        app.backend.Click(fixture::kPushButton);
+        afterReturn = PictureOf(app, dialog, kButtonB);
+        app.backend.PressKey(VK_ESCAPE);
+    });
+    dialog.DoModal();
+    EXPECT_EQ(framesOfUpdate, 1);
+    EXPECT_EQ(atUpdate, fixture::kDisabled);
+    EXPECT_EQ(afterLaterChange, fixture::kDisabled);  // shown when the handler returns
+    EXPECT_EQ(afterReturn, fixture::kUp);
+}
+
+// A paint handler that changes state must not start a paint inside the one
+// under way, which still draws the rest, and its change is shown.
 TEST(Painting, APaintHandlerChangingStateIsNotReenteredAndItsChangeIsShown)
 {
     AppUnderTest app;
@@ -245,6 +306,7 @@ TEST(Painting, ADisabledFocusedButtonShowsItsDisabledPicture)
     app.backend.Queue([&] {
         app.backend.Click(kButtonA);  // takes the focus
         dialog.m_a.EnableWindow(FALSE);
+        dialog.UpdateWindow();
         shown = PictureOf(app, dialog, kButtonA);
         app.backend.PressKey(VK_ESCAPE);
     });
@@ -275,29 +337,34 @@ TEST(Painting, PresentedPixelsExistOnlyInsideAShownWindow)
     EXPECT_FALSE(left.has_value());
 }
 
-TEST(Painting, ScreenshotIsSavedAsPng)
+// The screenshot is the whole outer window, frame included, as the display
+// shows it; the client area within it is what PresentedPixel reads.
+TEST(Painting, ScreenshotIsTheOuterWindowSavedAsPng)
 {
     AppUnderTest app;
     TestDialog dialog;
     bool saved = false;
     std::optional<winlayer::Image> loaded;
-    const winlayer::Image* screen = nullptr;
-    winlayer::Image copy;
+    winlayer::Image outer;
+    std::optional<Rgb> clientCorner, outerAtClientCorner;
     std::string path = ::testing::TempDir() + "winlayer_screenshot.png";
     app.backend.Queue([&] {
         saved = app.backend.SaveScreenshot(*dialog.GetSafeHwnd(), path);
         loaded = winlayer::LoadPng(path);
-        screen = app.backend.Screen(*dialog.GetSafeHwnd());
-        if (screen)
-            copy = *screen;
+        if (const winlayer::Image* screen = app.backend.OuterScreen(*dialog.GetSafeHwnd()))
+            outer = *screen;
+        clientCorner = app.backend.PresentedPixel(*dialog.GetSafeHwnd(), 299, 243);
         app.backend.PressKey(VK_ESCAPE);
     });
     dialog.DoModal();
     EXPECT_TRUE(saved);
     ASSERT_TRUE(loaded.has_value());
-    EXPECT_EQ(copy.Width(), 300);
-    EXPECT_EQ(copy.Height(), 244);
-    EXPECT_TRUE(*loaded == copy);
+    EXPECT_EQ(outer.Width(), 310);
+    EXPECT_EQ(outer.Height(), 273);
+    EXPECT_TRUE(*loaded == outer);
+    // Client (0, 0) lies inside the dialog frame (3), the caption (19) and the client edge (2).
+    ASSERT_TRUE(clientCorner.has_value());
+    EXPECT_EQ(outer.At(5 + 299, 24 + 243), *clientCorner);
 }
 
 TEST(Minimized, PaintHandlerDrawsTheIconCentredInTheIconArea)

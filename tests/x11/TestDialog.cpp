@@ -28,6 +28,7 @@ BOOL CTestApp::InitInstance()
 BEGIN_MESSAGE_MAP(CTestDlg, CDialog)
     ON_BN_CLICKED(IDC_MESSAGE, OnMessage)
     ON_BN_CLICKED(IDC_RESIZE, OnResize)
+    ON_BN_CLICKED(IDC_MOVE, OnMove)
     ON_WM_SYSCOMMAND()
 END_MESSAGE_MAP()
 
@@ -72,8 +73,23 @@ void CTestDlg::OnResize()
     int width = m_enlarged ? 420 : 310;
     int height = m_enlarged ? 260 : 185;
     MoveWindow(rect.left, rect.top, width, height);
+    ReportPlace("resize");
+}
+
+// Moves the window right and down by a few pixels, its size kept.
+void CTestDlg::OnMove()
+{
+    CRect rect;
     GetWindowRect(&rect);
-    Report("resize %dx%d at %d,%d", int(rect.Width()), int(rect.Height()), int(rect.left), int(rect.top));
+    MoveWindow(rect.left + 7, rect.top + 5, rect.Width(), rect.Height());
+    ReportPlace("move");
+}
+
+void CTestDlg::ReportPlace(const char* what)
+{
+    CRect rect;
+    GetWindowRect(&rect);
+    Report("%s %dx%d at %d,%d", what, int(rect.Width()), int(rect.Height()), int(rect.left), int(rect.top));
 }
 
 void CTestDlg::OnSysCommand(UINT id, LPARAM lParam)
@@ -81,5 +97,5 @@ void CTestDlg::OnSysCommand(UINT id, LPARAM lParam)
     // Maximize is refused, as the program's main window turns it into a layout switch.
     if ((id & 0xFFF0u) != SC_MAXIMIZE)
         CDialog::OnSysCommand(id, lParam);
-    Report("syscommand 0x%X iconic %d", id & 0xFFF0u, IsIconic() ? 1 : 0);
+    Report("syscommand 0x%X iconic %d", id, IsIconic() ? 1 : 0);
 }

@@ -20,10 +20,13 @@ protected:
     void OnCancel() override;
     afx_msg void OnMessage();
     afx_msg void OnResize();
+    afx_msg void OnMove();
     afx_msg void OnSysCommand(UINT id, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:
+    void ReportPlace(const char* what);
+
     HICON m_hIcon = nullptr;
     bool m_enlarged = false;
 };

@@ -7,26 +7,31 @@ namespace {
 
 using winlayer::x11::MotifHintsFor;
 
-// Motif's function bits, written out here as the window managers read them.
-constexpr unsigned long kResize = 2, kMove = 4, kMinimize = 8, kMaximize = 16, kClose = 32;
+// Motif's bits, written out here as the window managers read them.
+constexpr unsigned long kFunctionsGiven = 1, kDecorationsGiven = 2;
+constexpr unsigned long kMove = 4, kMinimize = 8, kClose = 32;
 
-TEST(MotifHints, MainWindowOffersMinimizeMaximizeAndCloseButNoResizing)
+// The layer draws every frame: the window manager adds none, and never
+// maximizes or resizes, whatever the style.
+TEST(MotifHints, NoDecorationsAndTheFunctionsOfTheStyleButMaximizeAndResize)
 {
-    auto hints = MotifHintsFor(WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | DS_MODALFRAME);
-    EXPECT_EQ(hints.functions, kMove | kMinimize | kMaximize | kClose);
-    EXPECT_EQ(hints.flags & 3u, 3u);  // functions and decorations both given
-}
-
-TEST(MotifHints, ToolWindowOffersCloseOnly)
-{
-    auto hints = MotifHintsFor(WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME);
-    EXPECT_EQ(hints.functions, kMove | kClose);
-}
-
-TEST(MotifHints, ThickFrameAloneLetsTheFrameResize)
-{
-    EXPECT_EQ(MotifHintsFor(WS_CAPTION | WS_THICKFRAME).functions, kMove | kResize);
-    EXPECT_EQ(MotifHintsFor(WS_CAPTION).functions, kMove);
+    struct Case {
+        const char* window;
+        std::uint32_t style;
+        unsigned long functions;
+    } cases[] = {
+        {"main window", WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | DS_MODALFRAME,
+         kMove | kMinimize | kClose},
+        {"tool window", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, kMove | kClose},
+        {"sizing frame", WS_CAPTION | WS_THICKFRAME, kMove},
+        {"caption alone", WS_CAPTION, kMove},
+    };
+    for (const Case& c : cases) {
+        auto hints = MotifHintsFor(c.style);
+        EXPECT_EQ(hints.flags, kFunctionsGiven | kDecorationsGiven) << c.window;
+        EXPECT_EQ(hints.decorations, 0u) << c.window;
+        EXPECT_EQ(hints.functions, c.functions) << c.window;
+    }
 }
 
 }  // namespace

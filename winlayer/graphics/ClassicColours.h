@@ -12,5 +12,9 @@ inline constexpr Rgb kShadow{128, 128, 128};      // inner shaded edge
 inline constexpr Rgb kDarkShadow{0, 0, 0};        // outer shaded edge
 inline constexpr Rgb kText{0, 0, 0};
 inline constexpr Rgb kGrayText{128, 128, 128};   // text of disabled controls
+inline constexpr Rgb kActiveCaption{0, 0, 128};           // caption bar of the window that takes input
+inline constexpr Rgb kInactiveCaption{128, 128, 128};     // caption bar of every other window
+inline constexpr Rgb kCaptionText{255, 255, 255};
+inline constexpr Rgb kInactiveCaptionText{192, 192, 192};
 
 }  // namespace winlayer::classic

@@ -82,6 +82,17 @@ void Painter::DrawTextCentred(const Font& font, const PixelRect& rect, std::stri
     }
 }
 
+void Painter::DrawTextLine(const Font& font, const PixelRect& rect, std::string_view utf8, Rgb colour, bool bold)
+{
+    const PixelRect box = rect.Offset(m_originX, m_originY);
+    const PixelRect clip = m_clip.Intersect(box);
+    if (clip.IsEmpty())
+        return;
+    const int baseline = box.top + font.Ascent();
+    for (int strike = 0; strike < (bold ? 2 : 1); ++strike)
+        font.DrawLine(*m_target, clip, box.left + strike, baseline, utf8, colour);
+}
+
 void Painter::DrawFrame(const PixelRect& rect, Rgb colour)
 {
     const auto [left, top, right, bottom] = rect;

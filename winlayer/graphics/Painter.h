@@ -27,6 +27,10 @@ public:
     // Lines split at CR LF, each centred horizontally in rect, the block
     // starting at rect's top, one font height (no line gap) apart.
     void DrawTextCentred(const Font& font, const PixelRect& rect, std::string_view utf8, Rgb colour);
+    // One line from rect's left edge, its top at rect's top, cut at rect's
+    // edges. Bold strikes it twice, the second time a pixel to the right, as
+    // fonts without a bold face are emboldened.
+    void DrawTextLine(const Font& font, const PixelRect& rect, std::string_view utf8, Rgb colour, bool bold = false);
     // One-pixel rectangle outline.
     void DrawFrame(const PixelRect& rect, Rgb colour);
     // The raised or sunken 3-D edge of classic controls, two pixels wide.

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "winlayer/Desktop.h"
 #include "winlayer/GdiObjects.h"
 #include "winlayer/Input.h"
 #include "winlayer/Window.h"
@@ -18,23 +19,6 @@
 namespace winlayer::x11 {
 
 namespace {
-
-int ShiftOf(unsigned long mask)
-{
-    int shift = 0;
-    while (mask && !(mask & 1)) {
-        mask >>= 1;
-        ++shift;
-    }
-    return shift;
-}
-
-unsigned long PixelOf(const Visual* visual, Rgb colour)
-{
-    return (static_cast<unsigned long>(colour.r) << ShiftOf(visual->red_mask))
-        | (static_cast<unsigned long>(colour.g) << ShiftOf(visual->green_mask))
-        | (static_cast<unsigned long>(colour.b) << ShiftOf(visual->blue_mask));
-}
 
 bool Contains(const std::vector<Atom>& atoms, Atom wanted)
 {
@@ -50,18 +34,20 @@ ClientWindow::ClientWindow(X11Connection& connection, winlayer::Window& window, 
     Display* display = m_connection.Dpy();
     const Atoms& atoms = m_connection.Names();
     PixelRect rect = window.Rect();
-    PixelRect client = ClientSize();
+    PixelRect outer = OuterSize();
 
     XSetWindowAttributes attributes{};
     attributes.colormap = m_connection.ColourMap();
-    attributes.background_pixel = PixelOf(m_connection.TrueColourVisual(), classic::kFace);
+    attributes.background_pixel = m_connection.Pixels().Pack(classic::kFace);
     attributes.border_pixel = 0;
-    attributes.event_mask = ExposureMask | ButtonPressMask | ButtonReleaseMask | KeyPressMask | StructureNotifyMask
-        | FocusChangeMask | PropertyChangeMask;
-    m_id = XCreateWindow(display, m_connection.Root(), rect.left, rect.top, unsigned(client.Width()),
-                         unsigned(client.Height()), 0, m_connection.Depth(), InputOutput,
-                         m_connection.TrueColourVisual(), CWColormap | CWBackPixel | CWBorderPixel | CWEventMask,
-                         &attributes);
+    attributes.event_mask = ExposureMask | ButtonPressMask | ButtonReleaseMask | Button1MotionMask | KeyPressMask
+        | StructureNotifyMask | FocusChangeMask | PropertyChangeMask;
+    // A resize keeps what is shown at the top-left until the new frame is put.
+    attributes.bit_gravity = NorthWestGravity;
+    m_id = XCreateWindow(display, m_connection.Root(), rect.left, rect.top, unsigned(outer.Width()),
+                         unsigned(outer.Height()), 0, m_connection.Depth(), InputOutput,
+                         m_connection.TrueColourVisual(),
+                         CWColormap | CWBackPixel | CWBorderPixel | CWEventMask | CWBitGravity, &attributes);
     m_gc = XCreateGC(display, m_id, 0, nullptr);
 
     Atom protocols[] = {atoms.wmDeleteWindow};
@@ -72,13 +58,6 @@ ClientWindow::ClientWindow(X11Connection& connection, winlayer::Window& window, 
     classHint.res_name = name.data();
     classHint.res_class = name.data();
     XSetClassHint(display, m_id, &classHint);
-
-    XWMHints* hints = XAllocWMHints();
-    hints->flags = InputHint | StateHint;
-    hints->input = True;
-    hints->initial_state = NormalState;
-    XSetWMHints(display, m_id, hints);
-    XFree(hints);
 
     WriteCardinals(display, m_id, atoms.netWmPid, {long(getpid())});
     if (ownerWindow)
@@ -120,11 +99,10 @@ ClientWindow::~ClientWindow()
     XFlush(display);
 }
 
-PixelRect ClientWindow::ClientSize() const
+PixelRect ClientWindow::OuterSize() const
 {
     PixelRect rect = m_window.Rect();
-    FrameInsets insets = m_window.Insets();
-    return {0, 0, std::max(1, rect.Width() - insets.left - insets.right), std::max(1, rect.Height() - insets.top - insets.bottom)};
+    return {0, 0, std::max(1, rect.Width()), std::max(1, rect.Height())};
 }
 
 void ClientWindow::Map()
@@ -132,12 +110,18 @@ void ClientWindow::Map()
     if (m_mapped)
         return;
     m_mapped = true;
-    XMapRaised(m_connection.Dpy(), m_id);
-    if (m_window.IsIconic()) {
-        XIconifyWindow(m_connection.Dpy(), m_id, DefaultScreen(m_connection.Dpy()));
-        m_xIconic = true;
-    }
-    XSync(m_connection.Dpy(), False);
+    Display* display = m_connection.Dpy();
+    // A window shown minimized starts iconic (ICCCM 4.1.4): the window manager
+    // keeps it unmapped, and a display without one maps it, which restores it.
+    m_xIconic = m_window.IsIconic();
+    XWMHints* hints = XAllocWMHints();
+    hints->flags = InputHint | StateHint;
+    hints->input = True;
+    hints->initial_state = m_xIconic ? IconicState : NormalState;
+    XSetWMHints(display, m_id, hints);
+    XFree(hints);
+    XMapRaised(display, m_id);
+    XSync(display, False);
 }
 
 void ClientWindow::Unmap()
@@ -151,6 +135,35 @@ void ClientWindow::Unmap()
     XSync(m_connection.Dpy(), False);
 }
 
+void ClientWindow::Activate()
+{
+    Display* display = m_connection.Dpy();
+    if (m_connection.WindowManagerRuns())
+        RequestActivation(display, m_connection.Names(), m_id);
+    else
+        XRaiseWindow(display, m_id);
+    // A window that is not viewable yet cannot take the focus; the error that
+    // says so is ignored, and Mapped gives it the focus then.
+    XSetInputFocus(display, m_id, RevertToParent, CurrentTime);
+    XFlush(display);
+}
+
+void ClientWindow::Mapped()
+{
+    // Shown while minimized: the window manager restored it, or died and the
+    // server mapped the window again, or there is none that could minimize it.
+    Deiconified();
+    // With no window manager to hand out the keyboard, the window that takes
+    // input takes it as it appears.
+    if (!m_connection.WindowManagerRuns() && Desktop::The().ActiveWindow() == &m_window)
+        Activate();
+}
+
+void ClientWindow::Unmapped()
+{
+    WmStateChanged();  // a window manager that minimizes unmaps the window and says so in WM_STATE
+}
+
 void ClientWindow::Sync(bool forceGeometry)
 {
     Display* display = m_connection.Dpy();
@@ -160,11 +173,12 @@ void ClientWindow::Sync(bool forceGeometry)
     }
     if (forceGeometry)
         WriteIcons();
-    if (!m_window.IsIconic() && (forceGeometry || m_window.Rect() != m_appliedRect))
+    if (!m_window.IsIconic() && (forceGeometry || m_window.Rect() != m_appliedRect)) {
+        m_sizeCorrections = 0;
         ApplyGeometry();
+    }
     if (m_mapped && m_window.IsIconic() && !m_xIconic) {
-        m_xIconic = true;
-        XIconifyWindow(display, m_id, DefaultScreen(display));
+        Iconify();
     } else if (m_mapped && !m_window.IsIconic() && m_xIconic) {
         m_xIconic = false;
         XMapRaised(display, m_id);
@@ -175,9 +189,13 @@ void ClientWindow::Sync(bool forceGeometry)
 void ClientWindow::ApplyGeometry()
 {
     PixelRect rect = m_window.Rect();
-    PixelRect client = ClientSize();
-    WriteFixedSize(m_connection.Dpy(), m_id, client.Width(), client.Height());
-    XMoveResizeWindow(m_connection.Dpy(), m_id, rect.left, rect.top, unsigned(client.Width()), unsigned(client.Height()));
+    PixelRect outer = OuterSize();
+    // Window managers look at the hints again whenever they are written.
+    if (outer != m_hintedSize) {
+        WriteFixedSize(m_connection.Dpy(), m_id, outer.Width(), outer.Height());
+        m_hintedSize = outer;
+    }
+    XMoveResizeWindow(m_connection.Dpy(), m_id, rect.left, rect.top, unsigned(outer.Width()), unsigned(outer.Height()));
     m_appliedRect = rect;
 }
 
@@ -205,16 +223,17 @@ void ClientWindow::Present(const Image& frame, const PixelRect& changed)
     if (!m_image || m_image->width != frame.Width() || m_image->height != frame.Height()) {
         if (m_image)
             XDestroyImage(m_image);
-        auto* data = static_cast<char*>(std::calloc(std::size_t(frame.Width()) * frame.Height(), 4));
+        // Xlib works out the row length of the depth's pixels; the buffer follows it.
         m_image = XCreateImage(display, m_connection.TrueColourVisual(), unsigned(m_connection.Depth()), ZPixmap, 0,
-                               data, unsigned(frame.Width()), unsigned(frame.Height()), 32, 0);
+                               nullptr, unsigned(frame.Width()), unsigned(frame.Height()), 32, 0);
+        m_image->data = static_cast<char*>(std::calloc(std::size_t(m_image->bytes_per_line) * frame.Height(), 1));
         area = {0, 0, frame.Width(), frame.Height()};
     }
-    const Visual* visual = m_connection.TrueColourVisual();
+    const PixelFormat& pixels = m_connection.Pixels();
     area = area.Intersect({0, 0, frame.Width(), frame.Height()});
     for (int y = area.top; y < area.bottom; ++y) {
         for (int x = area.left; x < area.right; ++x)
-            XPutPixel(m_image, x, y, PixelOf(visual, frame.At(x, y)));
+            XPutPixel(m_image, x, y, pixels.Pack(frame.At(x, y)));
     }
     PutArea(area);
     XSync(display, False);
@@ -237,22 +256,64 @@ void ClientWindow::PutArea(const PixelRect& area)
               unsigned(clipped.Width()), unsigned(clipped.Height()));
 }
 
-void ClientWindow::FrameConfigured(int rootX, int rootY, int width, int height)
+void ClientWindow::BeginMove(int rootX, int rootY)
 {
-    if (m_window.IsIconic() || m_undoingMaximize)
-        return;
-    PixelRect client = ClientSize();
-    if (width != client.Width() || height != client.Height())
-        return;  // about a size we no longer ask for, or a maximized state being undone
-    Extents extents = ReadFrameExtents(m_connection.Dpy(), m_connection.Names(), m_id);
-    if (!extents.known) {
-        FrameInsets insets = m_window.Insets();
-        extents = {insets.left, insets.right, insets.top, insets.bottom, true};
+    m_drag = Drag::Pending;
+    m_pressX = rootX;
+    m_pressY = rootY;
+}
+
+bool ClientWindow::PointerMoved(int rootX, int rootY, Time time)
+{
+    constexpr int kDragThreshold = 2;  // pixels either way that are still a click
+    if (m_drag == Drag::Pending) {
+        if (std::abs(rootX - m_pressX) <= kDragThreshold && std::abs(rootY - m_pressY) <= kDragThreshold)
+            return false;
+        Display* display = m_connection.Dpy();
+        if (m_connection.WindowManagerSupports(m_connection.Names().netWmMoveResize)) {
+            // The window manager takes the pointer over from our implicit grab
+            // and moves the window as far as the pointer went since the press.
+            m_drag = Drag::Idle;
+            XUngrabPointer(display, time);
+            RequestMove(display, m_connection.Names(), m_id, m_pressX, m_pressY);
+            XFlush(display);
+            return false;
+        }
+        PixelRect rect = m_window.Rect();
+        m_drag = Drag::Following;
+        m_dragOffsetX = m_pressX - rect.left;
+        m_dragOffsetY = m_pressY - rect.top;
     }
+    if (m_drag != Drag::Following)
+        return false;
     PixelRect rect = m_window.Rect();
-    int left = rootX - extents.left;
-    int top = rootY - extents.top;
-    PixelRect moved{left, top, left + rect.Width(), top + rect.Height()};
+    int left = rootX - m_dragOffsetX;
+    int top = rootY - m_dragOffsetY;
+    m_window.SetRect({left, top, left + rect.Width(), top + rect.Height()});
+    return true;
+}
+
+void ClientWindow::Configured(int rootX, int rootY, int width, int height)
+{
+    if (m_window.IsIconic())
+        return;
+    PixelRect outer = OuterSize();
+    if (width != outer.Width() || height != outer.Height()) {
+        // A dialog has a fixed size: one given from outside (a maximizing or
+        // fullscreen window manager, another client) is taken back. A window
+        // manager that keeps imposing its own is given up on after a few tries.
+        // While the window manager holds it maximized or fullscreen, the state
+        // is taken back first (StateChanged), then the size.
+        constexpr int kMaxSizeCorrections = 3;
+        if (!m_seenOversized && m_sizeCorrections++ < kMaxSizeCorrections) {
+            ApplyGeometry();
+            XFlush(m_connection.Dpy());
+        }
+        return;
+    }
+    m_sizeCorrections = 0;
+    PixelRect rect = m_window.Rect();
+    PixelRect moved{rootX, rootY, rootX + rect.Width(), rootY + rect.Height()};
     if (moved == rect)
         return;
     m_appliedRect = moved;
@@ -261,24 +322,52 @@ void ClientWindow::FrameConfigured(int rootX, int rootY, int width, int height)
 
 void ClientWindow::StateChanged()
 {
+    Display* display = m_connection.Dpy();
     const Atoms& atoms = m_connection.Names();
-    std::vector<Atom> state = ReadAtoms(m_connection.Dpy(), m_id, atoms.netWmState);
+    std::vector<Atom> state = ReadAtoms(display, m_id, atoms.netWmState);
     bool maximized = Contains(state, atoms.netWmStateMaximizedVert) || Contains(state, atoms.netWmStateMaximizedHorz);
-    if (maximized && !m_undoingMaximize) {
-        // The window manager maximized the window: undo it, then let the
-        // program decide what maximize means.
-        m_undoingMaximize = true;
-        RequestState(m_connection.Dpy(), atoms, m_id, 0, atoms.netWmStateMaximizedVert, atoms.netWmStateMaximizedHorz);
-        XFlush(m_connection.Dpy());
-        Input::SystemCommand(m_window, SC_MAXIMIZE);
-    } else if (!maximized && m_undoingMaximize) {
-        m_undoingMaximize = false;
-        Sync(true);  // the window manager restored its own idea of our geometry
+    bool fullscreen = Contains(state, atoms.netWmStateFullscreen);
+    bool newlyMaximized = maximized && !m_seenMaximized;
+    bool leftOversized = m_seenOversized && !maximized && !fullscreen;
+    m_seenMaximized = maximized;
+    m_seenOversized = maximized || fullscreen;
+    if (leftOversized) {
+        // Out of the window manager's maximized or fullscreen geometry, the
+        // window takes its own again.
+        m_sizeCorrections = 0;
+        ApplyGeometry();
+        XFlush(display);
     }
+    if (!m_seenOversized)
+        return;
+    // The window is never maximized or fullscreen: the state is taken back,
+    // through the window manager, or, with none running, by writing it.
+    if (m_connection.WindowManagerRuns()) {
+        // Only what the state holds: some window managers take the removal
+        // of what is not there for a toggle.
+        for (Atom atom : {atoms.netWmStateMaximizedVert, atoms.netWmStateMaximizedHorz, atoms.netWmStateFullscreen}) {
+            if (Contains(state, atom))
+                RequestState(display, atoms, m_id, 0, atom);
+        }
+    } else {
+        std::erase_if(state, [&](Atom atom) {
+            return atom == atoms.netWmStateMaximizedVert || atom == atoms.netWmStateMaximizedHorz
+                || atom == atoms.netWmStateFullscreen;
+        });
+        WriteAtoms(display, m_id, atoms.netWmState, state);
+    }
+    XFlush(display);
+    // What maximize means is the program's to say, once per request: a
+    // request answered on its way to the window manager is not answered again
+    // when the window manager carries it out, in one step or several.
+    bool answered = m_maximizeAnswered && Clock::now() - *m_maximizeAnswered < kRequestLifetime;
+    if (newlyMaximized && !answered)
+        Input::SystemCommand(m_window, SC_MAXIMIZE);
 }
 
 void ClientWindow::MaximizeRequested()
 {
+    m_maximizeAnswered = Clock::now();
     Input::SystemCommand(m_window, SC_MAXIMIZE);
 }
 
@@ -288,23 +377,64 @@ void ClientWindow::WmStateChanged()
     std::vector<long> state = ReadLongs(m_connection.Dpy(), m_id, atoms.wmState, atoms.wmState);
     if (state.empty() || !m_mapped)
         return;
-    Display* display = m_connection.Dpy();
-    if (state[0] == IconicState && !m_xIconic) {
-        m_xIconic = true;
-        if (!m_window.IsIconic())
-            Input::SystemCommand(m_window, SC_MINIMIZE);
-        if (!m_window.IsIconic()) {
-            m_xIconic = false;
-            XMapRaised(display, m_id);
-        }
-    } else if (state[0] == NormalState && m_xIconic) {
+    if (state[0] == IconicState)
+        Iconified();
+    else if (state[0] == NormalState)
+        Deiconified();
+}
+
+void ClientWindow::Iconified()
+{
+    if (m_xIconic)
+        return;
+    m_xIconic = true;
+    if (!m_window.IsIconic())
+        Input::SystemCommand(m_window, SC_MINIMIZE);
+    if (!m_window.IsIconic()) {  // the program refused
         m_xIconic = false;
-        if (m_window.IsIconic())
-            Input::SystemCommand(m_window, SC_RESTORE);
-        if (m_window.IsIconic()) {
-            m_xIconic = true;
-            XIconifyWindow(display, m_id, DefaultScreen(display));
-        }
+        XMapRaised(m_connection.Dpy(), m_id);
+        XFlush(m_connection.Dpy());
+    }
+}
+
+void ClientWindow::Deiconified()
+{
+    if (!m_xIconic || !m_mapped)
+        return;
+    m_xIconic = false;
+    if (!m_connection.WindowManagerRuns())
+        ForgetMinimizedState();
+    if (m_window.IsIconic())
+        Input::SystemCommand(m_window, SC_RESTORE);
+    if (m_window.IsIconic())  // the program refused
+        Iconify();
+}
+
+void ClientWindow::ForgetMinimizedState()
+{
+    // A dead window manager's WM_STATE and _NET_WM_STATE still say minimized,
+    // and the next one would minimize the window again on taking it over.
+    Display* display = m_connection.Dpy();
+    const Atoms& atoms = m_connection.Names();
+    std::vector<long> normal = {NormalState, None};
+    XChangeProperty(display, m_id, atoms.wmState, atoms.wmState, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(normal.data()), int(normal.size()));
+    std::vector<Atom> state = ReadAtoms(display, m_id, atoms.netWmState);
+    std::erase(state, atoms.netWmStateHidden);
+    WriteAtoms(display, m_id, atoms.netWmState, state);
+}
+
+void ClientWindow::Iconify()
+{
+    Display* display = m_connection.Dpy();
+    m_xIconic = true;
+    if (m_connection.WindowManagerRuns()) {
+        XIconifyWindow(display, m_id, DefaultScreen(display));
+    } else {
+        // Nothing can keep the window minimized: it is shown again at once,
+        // and Mapped restores it.
+        XUnmapWindow(display, m_id);
+        XMapRaised(display, m_id);
     }
     XFlush(display);
 }

@@ -3,6 +3,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 
+#include <initializer_list>
 #include <string>
 
 #include "winlayer/Constants.h"
@@ -14,9 +15,25 @@ namespace {
 
 // Motif's bits.
 constexpr unsigned long kHintsFunctions = 1, kHintsDecorations = 2;
-constexpr unsigned long kFuncResize = 2, kFuncMove = 4, kFuncMinimize = 8, kFuncMaximize = 16, kFuncClose = 32;
-constexpr unsigned long kDecorBorder = 2, kDecorResizeH = 4, kDecorTitle = 8, kDecorMenu = 16, kDecorMinimize = 32,
-                        kDecorMaximize = 64;
+constexpr unsigned long kFuncMove = 4, kFuncMinimize = 8, kFuncClose = 32;
+
+// The source indication of requests that come from a normal application.
+constexpr long kFromApplication = 1;
+
+// A client message about a window, sent to the root window as the window
+// manager conventions ask.
+void SendToWindowManager(Display* display, ::Window window, Atom type, std::initializer_list<long> data)
+{
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = type;
+    event.xclient.format = 32;
+    int i = 0;
+    for (long value : data)
+        event.xclient.data.l[i++] = value;
+    XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+}
 
 template <typename T>
 std::vector<T> ReadProperty(Display* display, ::Window window, Atom property, Atom type)
@@ -69,25 +86,11 @@ void WriteCardinals(Display* display, ::Window window, Atom property, const std:
 
 MotifHints MotifHintsFor(std::uint32_t style)
 {
-    MotifHints hints{kHintsFunctions | kHintsDecorations, kFuncMove, kDecorBorder, 0, 0};
-    if ((style & WS_CAPTION) == WS_CAPTION)
-        hints.decorations |= kDecorTitle;
-    if (style & WS_SYSMENU) {
+    MotifHints hints{kHintsFunctions | kHintsDecorations, kFuncMove, 0, 0, 0};
+    if (style & WS_SYSMENU)
         hints.functions |= kFuncClose;
-        hints.decorations |= kDecorMenu;
-    }
-    if (style & WS_MINIMIZEBOX) {
+    if (style & WS_MINIMIZEBOX)
         hints.functions |= kFuncMinimize;
-        hints.decorations |= kDecorMinimize;
-    }
-    if (style & WS_MAXIMIZEBOX) {
-        hints.functions |= kFuncMaximize;
-        hints.decorations |= kDecorMaximize;
-    }
-    if (style & WS_THICKFRAME) {
-        hints.functions |= kFuncResize;
-        hints.decorations |= kDecorResizeH;
-    }
     return hints;
 }
 
@@ -148,24 +151,18 @@ void WriteIcon(Display* display, const Atoms& atoms, ::Window window, const Imag
 
 void RequestState(Display* display, const Atoms& atoms, ::Window window, long action, Atom first, Atom second)
 {
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = atoms.netWmState;
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = action;
-    event.xclient.data.l[1] = long(first);
-    event.xclient.data.l[2] = long(second);
-    event.xclient.data.l[3] = 1;  // from a normal application
-    XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    SendToWindowManager(display, window, atoms.netWmState, {action, long(first), long(second), kFromApplication});
 }
 
-Extents ReadFrameExtents(Display* display, const Atoms& atoms, ::Window window)
+void RequestMove(Display* display, const Atoms& atoms, ::Window window, int rootX, int rootY)
 {
-    std::vector<long> values = ReadCardinals(display, window, atoms.netFrameExtents);
-    if (values.size() < 4)
-        return {};
-    return {int(values[0]), int(values[1]), int(values[2]), int(values[3]), true};
+    constexpr long kMove = 8;
+    SendToWindowManager(display, window, atoms.netWmMoveResize, {rootX, rootY, kMove, Button1, kFromApplication});
+}
+
+void RequestActivation(Display* display, const Atoms& atoms, ::Window window)
+{
+    SendToWindowManager(display, window, atoms.netActiveWindow, {kFromApplication, CurrentTime, 0, 0});
 }
 
 }  // namespace winlayer::x11

@@ -3,6 +3,7 @@
 #include <X11/Xutil.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "winlayer/Desktop.h"
 #include "winlayer/Input.h"
@@ -22,9 +23,9 @@ constexpr long kStateRemove = 0;
 
 }  // namespace
 
-std::unique_ptr<X11Backend> X11Backend::Connect()
+std::unique_ptr<X11Backend> X11Backend::Connect(std::string& failure)
 {
-    std::unique_ptr<X11Connection> connection(X11Connection::Open());
+    std::unique_ptr<X11Connection> connection = X11Connection::Open(failure);
     if (!connection)
         return nullptr;
     return std::unique_ptr<X11Backend>(new X11Backend(std::move(connection)));
@@ -87,8 +88,13 @@ void X11Backend::WindowChanged(Window& topLevel)
 void X11Backend::WindowHidden(Window& topLevel)
 {
     auto it = m_windows.find(&topLevel);
-    if (it != m_windows.end())
-        it->second->Unmap();
+    if (it == m_windows.end())
+        return;
+    it->second->Unmap();
+    // Without a window manager the keyboard would fall to the root window: the
+    // window that takes input next (the owner of a closed dialog) takes it,
+    // once the loop has settled which one that is.
+    m_handOverKeyboard = !m_connection->WindowManagerRuns();
 }
 
 void X11Backend::WindowDestroyed(Window& topLevel)
@@ -106,43 +112,68 @@ void X11Backend::Present(Window& topLevel, const Image& frame, const PixelRect& 
 void X11Backend::WaitForInput()
 {
     Display* display = m_connection->Dpy();
+    if (std::exchange(m_handOverKeyboard, false)) {
+        if (auto it = m_windows.find(Desktop::The().ActiveWindow()); it != m_windows.end())
+            it->second->Activate();
+    }
+    bool changed = false;
     while (true) {
+        // Changes that came together are painted together, once the queue is empty.
+        if (changed && XPending(display) == 0)
+            return;
         XEvent event;
         XNextEvent(display, &event);
-        if (Handle(event))
+        switch (Handle(event)) {
+        case Outcome::Input:
             return;
+        case Outcome::Changed:
+            changed = true;
+            break;
+        case Outcome::Ignored:
+            break;
+        }
     }
 }
 
-bool X11Backend::Handle(XEvent& event)
+X11Backend::Outcome X11Backend::Handle(XEvent& event)
 {
     const Atoms& atoms = m_connection->Names();
     if (event.type == ClientMessage)
         return HandleClientMessage(event.xclient);
     if (event.type == MappingNotify) {
         XRefreshKeyboardMapping(&event.xmapping);
-        return false;
+        return Outcome::Ignored;
     }
     ClientWindow* client = Find(event.xany.window);
     if (!client)
-        return false;
+        return Outcome::Ignored;
     Window& window = client->Layer();
     switch (event.type) {
     case Expose: {
         const XExposeEvent& e = event.xexpose;
         client->Repaint({e.x, e.y, e.x + e.width, e.y + e.height});
-        return false;
+        return Outcome::Ignored;
     }
     case ButtonPress:
-        if (event.xbutton.button != Button1)
-            return false;
-        Input::MouseDown(window, event.xbutton.x, event.xbutton.y);
-        return true;
+        return HandlePress(*client, event.xbutton);
     case ButtonRelease:
         if (event.xbutton.button != Button1)
-            return false;
-        Input::MouseUp(window, event.xbutton.x, event.xbutton.y);
-        return true;
+            return Outcome::Ignored;
+        client->PointerReleased();
+        Input::WindowMouseUp(window, event.xbutton.x, event.xbutton.y);
+        return Outcome::Input;
+    case MotionNotify:
+        return client->PointerMoved(event.xmotion.x_root, event.xmotion.y_root, event.xmotion.time) ? Outcome::Changed
+                                                                                                    : Outcome::Ignored;
+    case FocusIn:
+    case FocusOut:
+        return HandleFocus(event.xfocus);
+    case MapNotify:
+        client->Mapped();
+        return Outcome::Input;
+    case UnmapNotify:
+        client->Unmapped();
+        return Outcome::Input;
     case KeyPress: {
         DialogKey key = TranslateKey(XLookupKeysym(&event.xkey, 0), event.xkey.state);
         if (key.virtualKey == 0) {
@@ -150,66 +181,105 @@ bool X11Backend::Handle(XEvent& event)
             key = TranslateKey(XLookupKeysym(&event.xkey, 1), event.xkey.state);
         }
         if (key.virtualKey == 0)
-            return false;
+            return Outcome::Ignored;
         Input::KeyDown(window, key.virtualKey, key.shift);
-        return true;
+        return Outcome::Input;
     }
     case ConfigureNotify: {
         // Where the window really is now, whatever coordinates the event uses.
         int rootX = 0, rootY = 0;
         ::Window child = 0;
         XTranslateCoordinates(m_connection->Dpy(), client->Id(), m_connection->Root(), 0, 0, &rootX, &rootY, &child);
-        client->FrameConfigured(rootX, rootY, event.xconfigure.width, event.xconfigure.height);
-        return false;
+        client->Configured(rootX, rootY, event.xconfigure.width, event.xconfigure.height);
+        return Outcome::Changed;
     }
     case PropertyNotify:
         if (event.xproperty.atom == atoms.netWmState) {
             client->StateChanged();
-            return true;
+            return Outcome::Input;
         }
         if (event.xproperty.atom == atoms.wmState) {
             client->WmStateChanged();
-            return true;
+            return Outcome::Input;
         }
-        return false;
+        return Outcome::Ignored;
     default:
-        return false;
+        return Outcome::Ignored;
     }
 }
 
-bool X11Backend::HandleClientMessage(const XClientMessageEvent& message)
+X11Backend::Outcome X11Backend::HandlePress(ClientWindow& client, const XButtonEvent& press)
+{
+    if (press.button != Button1)
+        return Outcome::Ignored;
+    if (!client.Layer().IsEnabled()) {
+        ActivateInsteadOf(client.Layer());
+        return Outcome::Ignored;
+    }
+    m_lastPress = press;
+    if (m_doubleClicks.IsSecondPress(press.window, press.time, press.x, press.y))
+        Input::WindowDoubleClick(client.Layer(), press.x, press.y);
+    else
+        Input::WindowMouseDown(client.Layer(), press.x, press.y);
+    return Outcome::Input;
+}
+
+// The caption of the program's active window is drawn active while one of
+// its windows has the keyboard. Focus that a grab takes for a moment (the
+// window manager moving a window) or that only follows the pointer changes nothing.
+X11Backend::Outcome X11Backend::HandleFocus(const XFocusChangeEvent& focus)
+{
+    if (focus.mode == NotifyGrab || focus.mode == NotifyUngrab || focus.detail == NotifyPointer
+        || focus.detail == NotifyInferior)
+        return Outcome::Ignored;
+    Desktop::The().SetApplicationActive(focus.type == FocusIn);
+    if (ClientWindow* client = Find(focus.window); client && focus.type == FocusIn && !client->Layer().IsEnabled())
+        ActivateInsteadOf(client->Layer());
+    return Outcome::Changed;
+}
+
+void X11Backend::ActivateInsteadOf(const Window& disabled)
+{
+    Window* active = Desktop::The().ActiveWindow();
+    if (!active || active == &disabled)
+        return;
+    auto it = m_windows.find(active);
+    if (it != m_windows.end())
+        it->second->Activate();
+}
+
+void X11Backend::BeginMove(Window& topLevel)
+{
+    auto it = m_windows.find(&topLevel);
+    if (it != m_windows.end() && it->second->Id() == m_lastPress.window)
+        it->second->BeginMove(m_lastPress.x_root, m_lastPress.y_root);
+}
+
+X11Backend::Outcome X11Backend::HandleClientMessage(const XClientMessageEvent& message)
 {
     const Atoms& atoms = m_connection->Names();
     ClientWindow* client = Find(message.window);
     if (!client)
-        return false;
+        return Outcome::Ignored;
     if (message.message_type == atoms.wmProtocols && Atom(message.data.l[0]) == atoms.wmDeleteWindow) {
         Input::SystemCommand(client->Layer(), SC_CLOSE);
-        return true;
+        return Outcome::Input;
     }
     if (message.message_type == atoms.netWmState && message.data.l[0] != kStateRemove) {
-        // A maximize request seen on its way to the window manager. One that
-        // maximizes reports the new state, which is answered there; one that
-        // refuses (fixed size) would drop it, so it is answered here.
+        // A maximize request seen on its way to the window manager, which
+        // refuses it for a window of fixed size (or carries it out, which
+        // StateChanged takes back): the program hears of it here, once.
         bool maximize = false;
         for (int i = 1; i <= 2; ++i) {
             Atom atom = Atom(message.data.l[i]);
             maximize = maximize || atom == atoms.netWmStateMaximizedVert || atom == atoms.netWmStateMaximizedHorz;
         }
-        if (maximize && !WindowManagerMaximizes(message.window)) {
+        if (maximize) {
             client->MaximizeRequested();
-            return true;
+            return Outcome::Input;
         }
     }
-    return false;
-}
-
-bool X11Backend::WindowManagerMaximizes(::Window id) const
-{
-    const Atoms& atoms = m_connection->Names();
-    std::vector<Atom> allowed = ReadAtoms(m_connection->Dpy(), id, atoms.netWmAllowedActions);
-    return std::find(allowed.begin(), allowed.end(), atoms.netWmActionMaximizeHorz) != allowed.end()
-        || std::find(allowed.begin(), allowed.end(), atoms.netWmActionMaximizeVert) != allowed.end();
+    return Outcome::Ignored;
 }
 
 int X11Backend::ShowMessageBox(Window* owner, std::string_view title, std::string_view text, UINT)
@@ -222,13 +292,13 @@ bool X11Backend::OpenDocument(std::string_view address)
     return StartDesktopOpener(address);
 }
 
-bool InstallIfDisplayAvailable()
+bool InstallIfDisplayAvailable(std::string& failure)
 {
     // Lives until the process exits, after every window is gone.
     static std::unique_ptr<X11Backend> backend;
     if (backend)
         return true;
-    backend = X11Backend::Connect();
+    backend = X11Backend::Connect(failure);
     if (!backend)
         return false;
     Desktop::The().SetBackend(backend.get());

@@ -7,8 +7,10 @@
 
 #include <map>
 #include <memory>
+#include <string>
 
 #include "winlayer/Backend.h"
+#include "winlayer/x11/DoubleClick.h"
 
 namespace winlayer::x11 {
 
@@ -17,8 +19,9 @@ class X11Connection;
 
 class X11Backend final : public Backend {
 public:
-    // Null when no X display can be opened.
-    static std::unique_ptr<X11Backend> Connect();
+    // Null when no X display can be opened, or none the layer can draw on;
+    // `failure` then says why, in a line for the user.
+    static std::unique_ptr<X11Backend> Connect(std::string& failure);
     ~X11Backend() override;
 
     PixelRect ScreenRect() const override;
@@ -28,6 +31,7 @@ public:
     void WindowHidden(Window& topLevel) override;
     void WindowDestroyed(Window& topLevel) override;
     void Present(Window& topLevel, const Image& frame, const PixelRect& changed) override;
+    void BeginMove(Window& topLevel) override;
     void WaitForInput() override;
     int ShowMessageBox(Window* owner, std::string_view title, std::string_view text, UINT type) override;
     bool OpenDocument(std::string_view address) override;
@@ -38,18 +42,31 @@ public:
 private:
     explicit X11Backend(std::unique_ptr<X11Connection> connection);
 
+    // What an event did: nothing for the layer, a change the loop must paint,
+    // or input (a handler ran), after which the loop looks at its state.
+    enum class Outcome { Ignored, Changed, Input };
+
     ClientWindow* Find(::Window id) const;
-    // Returns true when the event reached the layer as input.
-    bool Handle(XEvent& event);
-    bool HandleClientMessage(const XClientMessageEvent& message);
-    bool WindowManagerMaximizes(::Window id) const;
+    Outcome Handle(XEvent& event);
+    Outcome HandleClientMessage(const XClientMessageEvent& message);
+
+    Outcome HandlePress(ClientWindow& client, const XButtonEvent& press);
+    Outcome HandleFocus(const XFocusChangeEvent& focus);
+    // As on Windows, a disabled window that is clicked or activated hands
+    // the activation to the window that takes input instead (its modal
+    // dialog or message box), so that keys reach that one.
+    void ActivateInsteadOf(const Window& disabled);
 
     std::unique_ptr<X11Connection> m_connection;
     std::map<const Window*, std::unique_ptr<ClientWindow>> m_windows;
+    DoubleClickDetector m_doubleClicks;
+    bool m_handOverKeyboard = false;
+    XButtonEvent m_lastPress{};  // the press being delivered, where a move it starts begins
 };
 
 // Makes the X11 backend the desktop's backend when a display can be opened.
-// Returns false, leaving the desktop as it was, when there is none.
-bool InstallIfDisplayAvailable();
+// Returns false, leaving the desktop as it was and saying why in `failure`,
+// when there is none.
+bool InstallIfDisplayAvailable(std::string& failure);
 
 }  // namespace winlayer::x11

@@ -3,6 +3,10 @@
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
 #include "winlayer/x11/WindowProperties.h"
 
 namespace winlayer::x11 {
@@ -18,6 +22,7 @@ int IgnoreError(Display*, XErrorEvent*)
 
 Atoms InternAtoms(Display* display)
 {
+    std::string selection = "WM_S" + std::to_string(DefaultScreen(display));
     auto intern = [display](const char* name) { return XInternAtom(display, name, False); };
     Atoms a;
     a.wmProtocols = intern("WM_PROTOCOLS");
@@ -35,6 +40,7 @@ Atoms InternAtoms(Display* display)
     a.netWmState = intern("_NET_WM_STATE");
     a.netWmStateMaximizedVert = intern("_NET_WM_STATE_MAXIMIZED_VERT");
     a.netWmStateMaximizedHorz = intern("_NET_WM_STATE_MAXIMIZED_HORZ");
+    a.netWmStateFullscreen = intern("_NET_WM_STATE_FULLSCREEN");
     a.netWmStateHidden = intern("_NET_WM_STATE_HIDDEN");
     a.netWmStateSkipTaskbar = intern("_NET_WM_STATE_SKIP_TASKBAR");
     a.netWmStateSkipPager = intern("_NET_WM_STATE_SKIP_PAGER");
@@ -42,36 +48,44 @@ Atoms InternAtoms(Display* display)
     a.netWmAllowedActions = intern("_NET_WM_ALLOWED_ACTIONS");
     a.netWmActionMaximizeHorz = intern("_NET_WM_ACTION_MAXIMIZE_HORZ");
     a.netWmActionMaximizeVert = intern("_NET_WM_ACTION_MAXIMIZE_VERT");
-    a.netFrameExtents = intern("_NET_FRAME_EXTENTS");
     a.netWorkarea = intern("_NET_WORKAREA");
     a.netActiveWindow = intern("_NET_ACTIVE_WINDOW");
+    a.netSupported = intern("_NET_SUPPORTED");
+    a.netWmMoveResize = intern("_NET_WM_MOVERESIZE");
     a.motifWmHints = intern("_MOTIF_WM_HINTS");
+    a.wmSelection = intern(selection.c_str());
     return a;
 }
 
 }  // namespace
 
-X11Connection* X11Connection::Open()
+std::unique_ptr<X11Connection> X11Connection::Open(std::string& failure)
 {
+    const char* name = std::getenv("DISPLAY");
     Display* display = XOpenDisplay(nullptr);
-    if (!display)
+    if (!display) {
+        failure = name && *name ? "cannot open the display \"" + std::string(name) + "\""
+                                : std::string("cannot open the display: DISPLAY is not set");
         return nullptr;
-    // The renderer's pixels go out unchanged only through a 24-bit TrueColor visual.
+    }
+    // The renderer's pixels are packed for a TrueColor visual of any depth.
     XVisualInfo wanted{};
     wanted.screen = DefaultScreen(display);
-    wanted.depth = 24;
-    wanted.c_class = TrueColor;
     int count = 0;
-    XVisualInfo* found = XGetVisualInfo(display, VisualScreenMask | VisualDepthMask | VisualClassMask, &wanted, &count);
-    if (!found || count == 0) {
-        if (found)
-            XFree(found);
+    XVisualInfo* visuals = XGetVisualInfo(display, VisualScreenMask, &wanted, &count);
+    VisualID defaultVisual = XVisualIDFromVisual(DefaultVisual(display, wanted.screen));
+    int chosen = visuals ? ChooseTrueColourVisual({visuals, std::size_t(count)}, defaultVisual) : -1;
+    if (chosen < 0) {
+        if (visuals)
+            XFree(visuals);
+        failure = "the display \"" + std::string(DisplayString(display)) + "\" has no TrueColor visual to draw on";
         XCloseDisplay(display);
         return nullptr;
     }
-    Visual* visual = found[0].visual;
-    XFree(found);
-    return new X11Connection(display, visual, 24);
+    Visual* visual = visuals[chosen].visual;
+    int depth = visuals[chosen].depth;
+    XFree(visuals);
+    return std::unique_ptr<X11Connection>(new X11Connection(display, visual, depth));
 }
 
 X11Connection::X11Connection(Display* display, Visual* visual, int depth)
@@ -79,6 +93,7 @@ X11Connection::X11Connection(Display* display, Visual* visual, int depth)
     , m_root(DefaultRootWindow(display))
     , m_visual(visual)
     , m_depth(depth)
+    , m_pixels(*visual)
 {
     XSetErrorHandler(IgnoreError);
     m_colormap = XCreateColormap(display, m_root, visual, AllocNone);
@@ -93,6 +108,19 @@ X11Connection::~X11Connection()
 {
     XFreeColormap(m_display, m_colormap);
     XCloseDisplay(m_display);
+}
+
+bool X11Connection::WindowManagerRuns() const
+{
+    return XGetSelectionOwner(m_display, m_atoms.wmSelection) != None;
+}
+
+bool X11Connection::WindowManagerSupports(Atom feature) const
+{
+    if (!WindowManagerRuns())
+        return false;
+    std::vector<Atom> supported = ReadAtoms(m_display, m_root, m_atoms.netSupported);
+    return std::find(supported.begin(), supported.end(), feature) != supported.end();
 }
 
 PixelRect X11Connection::ScreenRect() const

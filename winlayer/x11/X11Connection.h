@@ -4,7 +4,11 @@
 
 #include <X11/Xlib.h>
 
+#include <memory>
+#include <string>
+
 #include "winlayer/graphics/Image.h"
+#include "winlayer/x11/PixelFormat.h"
 
 namespace winlayer::x11 {
 
@@ -13,17 +17,19 @@ struct Atoms {
     Atom utf8String;
     Atom netWmName, netWmIcon, netWmPid;
     Atom netWmWindowType, netWmWindowTypeNormal, netWmWindowTypeDialog, netWmWindowTypeUtility;
-    Atom netWmState, netWmStateMaximizedVert, netWmStateMaximizedHorz, netWmStateHidden;
+    Atom netWmState, netWmStateMaximizedVert, netWmStateMaximizedHorz, netWmStateFullscreen, netWmStateHidden;
     Atom netWmStateSkipTaskbar, netWmStateSkipPager, netWmStateModal;
     Atom netWmAllowedActions, netWmActionMaximizeHorz, netWmActionMaximizeVert;
-    Atom netFrameExtents, netWorkarea, netActiveWindow;
+    Atom netWorkarea, netActiveWindow, netSupported, netWmMoveResize;
     Atom motifWmHints;
+    Atom wmSelection;  // WM_Sn, owned by the window manager of our screen
 };
 
 class X11Connection {
 public:
-    // Null when no display can be opened.
-    static X11Connection* Open();
+    // Null when no display can be opened or it has no TrueColor visual to
+    // draw on; `failure` then says which, in a line for the user.
+    static std::unique_ptr<X11Connection> Open(std::string& failure);
     ~X11Connection();
     X11Connection(const X11Connection&) = delete;
     X11Connection& operator=(const X11Connection&) = delete;
@@ -32,8 +38,15 @@ public:
     ::Window Root() const { return m_root; }
     Visual* TrueColourVisual() const { return m_visual; }
     int Depth() const { return m_depth; }
+    const PixelFormat& Pixels() const { return m_pixels; }
     Colormap ColourMap() const { return m_colormap; }
     const Atoms& Names() const { return m_atoms; }
+
+    // Whether a window manager runs now: one owns WM_Sn (ICCCM 2.8). What a
+    // window manager that died left on the root window no longer counts.
+    bool WindowManagerRuns() const;
+    // Whether the running window manager announces the feature in _NET_SUPPORTED.
+    bool WindowManagerSupports(Atom feature) const;
 
     PixelRect ScreenRect() const;
     // _NET_WORKAREA of the current desktop, or the whole screen.
@@ -46,6 +59,7 @@ private:
     ::Window m_root;
     Visual* m_visual;
     int m_depth;
+    PixelFormat m_pixels;
     Colormap m_colormap;
     Atoms m_atoms{};
 };

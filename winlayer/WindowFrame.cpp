@@ -1,0 +1,103 @@
+#include "winlayer/WindowFrame.h"
+
+#include "winlayer/GdiObjects.h"
+#include "winlayer/Window.h"
+
+namespace winlayer {
+
+namespace {
+
+constexpr int kBoxTopMargin = 2;    // from the caption's top to the boxes
+constexpr int kBoxRightMargin = 2;  // from the close box to the frame
+constexpr int kCloseBoxGap = 2;     // between the close box and the others
+constexpr int kIconLeftMargin = 2;
+constexpr int kIconTopMargin = 1;
+constexpr int kTextMargin = 2;      // around the caption text
+
+bool HasCaption(std::uint32_t style)
+{
+    return (style & WS_CAPTION) == WS_CAPTION;
+}
+
+}  // namespace
+
+FrameLayout LayoutFrame(std::uint32_t style, std::uint32_t exStyle, int width, int height, bool hasIcon)
+{
+    FrameLayout layout;
+    layout.outer = {0, 0, width, height};
+    FrameInsets insets = InsetsFor(true, style, exStyle);
+    layout.client = {insets.left, insets.top, width - insets.right, height - insets.bottom};
+    layout.border = insets.left - ((exStyle & WS_EX_CLIENTEDGE) ? kClientEdgeWidth : 0);
+    if (!HasCaption(style))
+        return layout;
+
+    int border = layout.border;
+    layout.caption = {border, border, width - border, border + kCaptionHeight};
+    layout.captionBar = {border, border, width - border, border + kCaptionHeight - 1};
+
+    bool systemMenu = style & WS_SYSMENU;
+    bool tool = exStyle & WS_EX_TOOLWINDOW;
+    int right = layout.captionBar.right - kBoxRightMargin;
+    int boxTop = layout.captionBar.top + kBoxTopMargin;
+    auto placeBox = [&](PixelRect& box) {
+        box = {right - kCaptionBoxWidth, boxTop, right, boxTop + kCaptionBoxHeight};
+        right = box.left;
+    };
+    if (systemMenu) {
+        placeBox(layout.closeBox);
+        right -= kCloseBoxGap;
+        if (!tool && (style & WS_MAXIMIZEBOX))
+            placeBox(layout.maximizeBox);
+        if (!tool && (style & WS_MINIMIZEBOX))
+            placeBox(layout.minimizeBox);
+    }
+
+    int textLeft = layout.captionBar.left + kTextMargin;
+    if (systemMenu && !tool && hasIcon) {
+        int left = layout.captionBar.left + kIconLeftMargin;
+        int top = layout.captionBar.top + kIconTopMargin;
+        layout.icon = {left, top, left + kSmallIconSize, top + kSmallIconSize};
+        textLeft = layout.icon.right + kTextMargin;
+    }
+    int textRight = (systemMenu ? right : layout.captionBar.right) - kTextMargin;
+    layout.text = {textLeft, layout.captionBar.top, std::max(textLeft, textRight), layout.captionBar.bottom};
+    return layout;
+}
+
+FrameLayout LayoutFrame(const Window& topLevel)
+{
+    bool hasIcon = LiveIcon(topLevel.Icon(false)) || LiveIcon(topLevel.Icon(true));
+    return LayoutFrame(topLevel.Style(), topLevel.ExStyle(), topLevel.Rect().Width(), topLevel.Rect().Height(),
+                       hasIcon);
+}
+
+FramePart HitTestFrame(const FrameLayout& layout, int x, int y)
+{
+    if (!layout.outer.Contains(x, y))
+        return FramePart::Nowhere;
+    if (layout.client.Contains(x, y))
+        return FramePart::Client;
+    for (FramePart box : {FramePart::CloseBox, FramePart::MaximizeBox, FramePart::MinimizeBox}) {
+        if (BoxRect(layout, box).Contains(x, y))
+            return box;
+    }
+    if (layout.caption.Contains(x, y))
+        return FramePart::Caption;
+    return FramePart::Border;
+}
+
+PixelRect BoxRect(const FrameLayout& layout, FramePart box)
+{
+    switch (box) {
+    case FramePart::MinimizeBox:
+        return layout.minimizeBox;
+    case FramePart::MaximizeBox:
+        return layout.maximizeBox;
+    case FramePart::CloseBox:
+        return layout.closeBox;
+    default:
+        return {};
+    }
+}
+
+}  // namespace winlayer

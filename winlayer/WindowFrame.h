@@ -1,0 +1,45 @@
+#pragma once
+// The frame the layer draws around a top-level window, as the classic desktop
+// draws it: a raised dialog frame (or a one-pixel border), the caption bar
+// with the small icon, the caption text and the boxes the style asks for, and
+// the sunken client edge. Places are in the outer window's own pixels, (0, 0)
+// at its top-left corner; the frame's widths are those of InsetsFor.
+
+#include <cstdint>
+
+#include "winlayer/graphics/Image.h"
+
+namespace winlayer {
+
+class Window;
+
+// What lies under a point of the outer window.
+enum class FramePart { Nowhere, Client, Caption, MinimizeBox, MaximizeBox, CloseBox, Border };
+
+inline constexpr int kSmallIconSize = 16;
+inline constexpr int kCaptionBoxWidth = 16;
+inline constexpr int kCaptionBoxHeight = 14;
+
+struct FrameLayout {
+    int border = 0;  // the dialog frame's or the border's width
+    PixelRect outer;
+    PixelRect client;
+    PixelRect caption;     // the caption's band, the bar and the face line below it; empty without one
+    PixelRect captionBar;  // the coloured bar
+    PixelRect icon;        // empty without an icon
+    PixelRect text;        // where the caption text may go
+    PixelRect minimizeBox, maximizeBox, closeBox;  // empty when the style leaves them out
+};
+
+// Boxes need WS_SYSMENU: its close box, and the minimize and maximize boxes
+// that WS_MINIMIZEBOX and WS_MAXIMIZEBOX ask for; a tool window
+// (WS_EX_TOOLWINDOW) has the close box only and no icon.
+FrameLayout LayoutFrame(std::uint32_t style, std::uint32_t exStyle, int width, int height, bool hasIcon);
+FrameLayout LayoutFrame(const Window& topLevel);
+
+FramePart HitTestFrame(const FrameLayout& layout, int x, int y);
+
+// The caption box's rectangle; empty for any other part.
+PixelRect BoxRect(const FrameLayout& layout, FramePart box);
+
+}  // namespace winlayer
