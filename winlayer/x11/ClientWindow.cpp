@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 
 #include "winlayer/Desktop.h"
@@ -229,14 +231,31 @@ void ClientWindow::Present(const Image& frame, const PixelRect& changed)
         m_image->data = static_cast<char*>(std::calloc(std::size_t(m_image->bytes_per_line) * frame.Height(), 1));
         area = {0, 0, frame.Width(), frame.Height()};
     }
-    const PixelFormat& pixels = m_connection.Pixels();
     area = area.Intersect({0, 0, frame.Width(), frame.Height()});
+    CopyPixels(frame, area);
+    PutArea(area);
+    XSync(display, False);
+}
+
+void ClientWindow::CopyPixels(const Image& frame, const PixelRect& area)
+{
+    const PixelFormat& pixels = m_connection.Pixels();
+    // 32-bit pixels in the host's byte order, what a 24- or 30-bit display
+    // takes, go straight into the buffer: XPutPixel for every pixel of a whole
+    // window is most of the time to a first frame.
+    const bool hostOrder = (m_image->byte_order == LSBFirst) == (std::endian::native == std::endian::little);
+    if (m_image->bits_per_pixel == 32 && hostOrder) {
+        for (int y = area.top; y < area.bottom; ++y) {
+            auto* row = reinterpret_cast<std::uint32_t*>(m_image->data + std::size_t(y) * m_image->bytes_per_line);
+            for (int x = area.left; x < area.right; ++x)
+                row[x] = std::uint32_t(pixels.Pack(frame.At(x, y)));
+        }
+        return;
+    }
     for (int y = area.top; y < area.bottom; ++y) {
         for (int x = area.left; x < area.right; ++x)
             XPutPixel(m_image, x, y, pixels.Pack(frame.At(x, y)));
     }
-    PutArea(area);
-    XSync(display, False);
 }
 
 void ClientWindow::Repaint(const PixelRect& area)

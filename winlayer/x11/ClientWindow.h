@@ -69,6 +69,7 @@ private:
     void Deiconified();
     void Iconify();
     void ForgetMinimizedState();
+    void CopyPixels(const Image& frame, const PixelRect& area);
     void PutArea(const PixelRect& area);
 
     X11Connection& m_connection;
