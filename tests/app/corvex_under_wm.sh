@@ -1,0 +1,162 @@
+#!/usr/bin/env bash
+# Corvex on a real display under a window manager, used as a user uses it:
+# cards dealt by clicking the card panel, Calculate, Undo, New, the layout
+# switch by the maximize box, minimize and restore, the help window and its
+# flags, Home, and Esc and the close box to end it. Each screen the program
+# shows is compared pixel for pixel with the headless render of the same
+# actions, whose figures the headless tests check against an independent count.
+# Usage: corvex_under_wm.sh <window manager> <corvex> <corvex_headless>
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../x11/display_session.sh"
+
+wm=$1
+corvex=$2
+headless=$3
+
+session_begin
+expected=$SESSION_DIR/expected
+mkdir -p "$expected"
+
+# What each screen must look like, drawn by the program itself without a display.
+"$headless" shot="$expected/start.png" \
+    "deal=As Ks Qd Qc" shot="$expected/dealt.png" \
+    click=1000 shot="$expected/counted.png" \
+    click=1086 "deal=As Ks Qd" click=1084 shot="$expected/undone.png" \
+    click=1086 syscommand=0xF030 shot="$expected/compact.png" \
+    syscommand=0xF030 click=1090 shot="$expected/help.png" \
+    click=1114 shot="$expected/help-japanese.png" \
+    click=1 "deal=2h" shot="$expected/after-help.png" \
+    >"$SESSION_DIR/headless.log" 2>&1 || session_fail "headless render"
+
+session_start_display 24
+session_start_wm "$wm"
+
+# Home starts the desktop's opener: a stand-in on PATH records its arguments.
+mkdir -p "$SESSION_DIR/bin"
+cat >"$SESSION_DIR/bin/xdg-open" <<EOF
+#!/bin/sh
+printf '%s\n' "\$#" "\$@" >>"$SESSION_DIR/opened"
+EOF
+chmod +x "$SESSION_DIR/bin/xdg-open"
+
+# Places in the main window's outer window: the client area starts 5 pixels in
+# from the left and 24 down; caption boxes are 16 x 14, centred on y = 12.
+client() { echo "$(($1 + 5)) $(($2 + 24))"; }
+click_at() {
+    local x y
+    read -r x y <<<"$2"
+    xdotool mousemove --window "$1" "$x" "$y" click 1
+}
+# The card panel of the table layout: suit column 0..3 (s d c h), row 0 (two) .. 12 (ace).
+card_place() {
+    local rank=${1%?} suit=${1: -1} column row
+    column=$(expr index sdch "$suit" - 1)
+    case $rank in
+        A) row=12 ;; K) row=11 ;; Q) row=10 ;; J) row=9 ;; *) row=$((rank - 2)) ;;
+    esac
+    client $((488 + 24 * column + 10)) $((109 + 24 * row + 11))
+}
+deal() {
+    local card
+    for card in "$@"; do
+        click_at "$main" "$(card_place "$card")"
+    done
+}
+CALCULATE=$(client 240 212)
+NEW=$(client 534 10)
+UNDO=$(client 534 27)
+HOME_SITE=$(client 534 44)
+HELP=$(client 534 61)
+maximize_box() { echo "$(($1 - 31)) 12"; }   # by the window's width
+close_box() { echo "$(($1 - 13)) 12"; }
+
+shows() {
+    session_screenshot "$1" "$SESSION_DIR/shot.png" && session_same_pixels "$SESSION_DIR/shot.png" "$2"
+}
+expect_screen() {
+    eventually shows "$1" "$expected/$2.png" ||
+        session_fail "the window does not show $2: $(compare -metric AE "$SESSION_DIR/shot.png" "$expected/$2.png" null: 2>&1)"
+}
+process_ended() {
+    local stat
+    stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 0
+    [[ ${stat##*) } == Z* ]]
+}
+expect_exit() {
+    eventually process_ended "$1" || session_fail "Corvex did not end"
+    wait "$1" || session_fail "Corvex ended with an error"
+}
+
+start_corvex() {
+    PATH="$SESSION_DIR/bin:$PATH" session_spawn "corvex$1" "$corvex"
+    corvex_pid=$SESSION_LAST_PID
+    main=$(session_find_window "^       Corvex\$") || session_fail "the main window did not appear"
+    [ -n "$main" ] || session_fail "the main window did not appear"
+}
+
+start_corvex 1
+xprop -id "$main" _NET_WM_NAME | grep -q '= "       Corvex"$' || session_fail "caption: $(xprop -id "$main" _NET_WM_NAME)"
+read -r _ _ width height < <(session_geometry "$main")
+[ "$width $height" = "595 455" ] || session_fail "the table layout is ${width}x${height}"
+expect_screen "$main" start
+
+# A heads-up deal, counted.
+deal As Ks Qd Qc
+expect_screen "$main" dealt
+click_at "$main" "$CALCULATE"
+expect_screen "$main" counted
+
+# New, then Undo takes the last card back.
+click_at "$main" "$NEW"
+expect_screen "$main" start
+deal As Ks Qd
+click_at "$main" "$UNDO"
+expect_screen "$main" undone
+
+# The maximize box switches to the compact layout and back, each time a new deal.
+click_at "$main" "$NEW"
+read -r left top _ _ < <(session_geometry "$main")
+click_at "$main" "$(maximize_box 595)"
+expect_screen "$main" compact
+read -r nleft ntop width height < <(session_geometry "$main")
+[ "$width $height" = "240 480" ] || session_fail "the compact layout is ${width}x${height}"
+[ "$nleft $ntop" = "$left $top" ] || session_fail "the switch moved the window from $left,$top to $nleft,$ntop"
+click_at "$main" "$(maximize_box 240)"
+expect_screen "$main" start
+
+# Minimize and restore bring it back whole.
+xdotool windowminimize "$main"
+minimized() { xprop -id "$main" WM_STATE | grep -q 'Iconic'; }
+eventually minimized || session_fail "the window did not minimize"
+wmctrl -i -a "$main"
+expect_screen "$main" start
+
+# Help: modal over the main window; a flag shows its language; OK closes it.
+click_at "$main" "$HELP"
+help=$(session_find_window "^ +Help\$") || session_fail "the help window did not appear"
+[ -n "$help" ] || session_fail "the help window did not appear"
+expect_screen "$help" help
+click_at "$main" "$(card_place 2h)"   # the main window takes no input meanwhile
+click_at "$help" "$(client $((48 * 9 + 24)) 14)"   # Japan, tenth in the flag row
+expect_screen "$help" help-japanese
+click_at "$help" "$(client 349 580)"   # OK
+gone() { ! xdotool search --onlyvisible --name "^ +Help\$" >/dev/null 2>&1; }
+eventually gone || session_fail "the help window did not close"
+deal 2h
+expect_screen "$main" after-help
+
+# Home hands the home page to the desktop's opener, once per click.
+click_at "$main" "$HOME_SITE"
+opened_once() { [ "$(cat "$SESSION_DIR/opened" 2>/dev/null)" = "$(printf '1\nhttp://www.corvex.example/')" ]; }
+eventually opened_once || session_fail "the opener got: $(cat "$SESSION_DIR/opened" 2>/dev/null)"
+
+# Esc ends the program.
+xdotool windowactivate --sync "$main" key Escape 2>/dev/null || xdotool key --window "$main" Escape
+expect_exit "$corvex_pid"
+
+# So does the close box.
+start_corvex 2
+click_at "$main" "$(close_box 595)"
+expect_exit "$corvex_pid"
+echo "Corvex under $wm: passed"
