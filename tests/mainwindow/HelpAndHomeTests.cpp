@@ -33,28 +33,23 @@ TEST_F(MainWindowTest, HomeLaunchesTheHomePageOncePerClickAndChangesNothingEvenW
 {
     for (bool fails : {false, true}) {
         SCOPED_TRACE(fails ? "failing launch" : "launch");
-        auto window = std::make_unique<MainWindowUnderTest>();
-        app.m_pMainWnd = window.get();
-        backend.launcher = fails ? std::function<INT_PTR(const winlayer::ShellLaunch&)>(
-                                       [](const winlayer::ShellLaunch&) -> INT_PTR { return SE_ERR_NOASSOC; })
-                                 : nullptr;
+        StartAgain();
+        if (fails)
+            backend.launcher = [](const winlayer::ShellLaunch&) -> INT_PTR { return SE_ERR_NOASSOC; };
         std::size_t launchesBefore = backend.ShellLaunches().size();
         DealState before, after;
-        backend.Queue([&] {
-            Click(corvex::CardButtonId(CardNumber("As")));
-            Click(corvex::CardButtonId(CardNumber("Ks")));
-            Click(corvex::CardButtonId(CardNumber("Qd")));
-            Click(corvex::CardButtonId(CardNumber("Qc")));
-            Click(IDC_CALCULATE);
+        Run({
+            [&] {
+                Deal("As Ks Qd Qc");
+                Click(IDC_CALCULATE);
+            },
+            [&] {
+                before = Take(dialog);
+                Click(IDC_HOME);
+                Click(IDC_HOME);
+                after = Take(dialog);
+            },
         });
-        backend.Queue([&] {
-            before = Take(*window);
-            Click(IDC_HOME);
-            Click(IDC_HOME);
-            after = Take(*window);
-            backend.PressKey(VK_ESCAPE);
-        });
-        window->DoModal();
         EXPECT_TRUE(before == after);
         EXPECT_TRUE(before.locked);
         ASSERT_EQ(backend.ShellLaunches().size(), launchesBefore + 2);
@@ -75,41 +70,40 @@ TEST_F(MainWindowTest, TheHelpWindowIsModalOverTheMainWindowInBothLayoutsAndLeav
 {
     for (bool compact : {false, true}) {
         SCOPED_TRACE(compact ? "compact" : "table");
-        auto window = std::make_unique<MainWindowUnderTest>();
-        app.m_pMainWnd = window.get();
+        StartAgain();
         DealState before, after;
         bool mainDisabled = false, helpOnTop = false;
         winlayer::PixelRect mainRect, helpRect;
-        int dealtWhileHelpUp = 0;
-        if (compact)
-            backend.Queue([&] { backend.SendSystemCommand(SC_MAXIMIZE); });
-        backend.Queue([&] {
-            CRect placed;
-            window->GetWindowRect(&placed);
-            window->MoveWindow(400, 300, placed.Width(), placed.Height());  // room to centre the help window
-            Click(corvex::CardButtonId(CardNumber("2s")));
-            before = Take(*window);
-            Click(IDC_HELP_BUTTON);
+        int nextSlotWhileHelpUp = 0;
+        Run({
+            [&] {
+                if (compact)
+                    backend.SendSystemCommand(SC_MAXIMIZE);
+            },
+            [&] {
+                CRect placed;
+                dialog.GetWindowRect(&placed);
+                dialog.MoveWindow(400, 300, placed.Width(), placed.Height());  // room to centre the help window
+                Deal("2s");
+                before = Take(dialog);
+                Click(IDC_HELP_BUTTON);
+            },
+            [&] {  // inside the help window's own loop
+                winlayer::Window* help = backend.ActiveWindow();
+                helpOnTop = help && help != dialog.GetSafeHwnd();
+                mainDisabled = !dialog.IsWindowEnabled();
+                mainRect = dialog.GetSafeHwnd()->Rect();
+                helpRect = help->Rect();
+                // Input meant for the main window goes nowhere.
+                winlayer::Input::MouseDown(*dialog.GetSafeHwnd(), 10, 10);
+                nextSlotWhileHelpUp = dialog.m_nextSlot;
+                backend.PressKey(VK_ESCAPE);
+            },
+            [&] { after = Take(dialog); },
         });
-        backend.Queue([&] {  // inside the help window's own loop
-            winlayer::Window* help = backend.ActiveWindow();
-            helpOnTop = help && help != window->GetSafeHwnd();
-            mainDisabled = !window->IsWindowEnabled();
-            mainRect = window->GetSafeHwnd()->Rect();
-            helpRect = help->Rect();
-            // Input meant for the main window goes nowhere.
-            winlayer::Input::MouseDown(*window->GetSafeHwnd(), 10, 10);
-            dealtWhileHelpUp = window->m_nextSlot;
-            backend.PressKey(VK_ESCAPE);
-        });
-        backend.Queue([&] {
-            after = Take(*window);
-            backend.PressKey(VK_ESCAPE);
-        });
-        window->DoModal();
         EXPECT_TRUE(helpOnTop);
         EXPECT_TRUE(mainDisabled);
-        EXPECT_EQ(dealtWhileHelpUp, 2);
+        EXPECT_EQ(nextSlotWhileHelpUp, 2);
         EXPECT_TRUE(before == after);
         EXPECT_NEAR((helpRect.left + helpRect.right) / 2.0, (mainRect.left + mainRect.right) / 2.0, 1.0);
         EXPECT_NEAR((helpRect.top + helpRect.bottom) / 2.0, (mainRect.top + mainRect.bottom) / 2.0, 1.0);

@@ -91,30 +91,23 @@ TEST_F(LayoutTest, ApplyingALayoutAgainChangesNothing)
 {
     for (const LayoutCase* c : {&kTable, &kCompact}) {
         SCOPED_TRACE(c->places.name);
-        auto fresh = std::make_unique<MainWindowUnderTest>();
-        app.m_pMainWnd = fresh.get();
+        StartAgain();
         std::vector<winlayer::PixelRect> first, second;
-        auto snapshot = [&](std::vector<winlayer::PixelRect>& rects) {
-            for (const auto& child : fresh->GetSafeHwnd()->Children())
-                rects.push_back(child->Rect());
-            rects.push_back(fresh->GetSafeHwnd()->Rect());
-        };
-        auto apply = [&] {
+        auto applyAndSnapshot = [&](std::vector<winlayer::PixelRect>& rects) {
             CRect window;
-            fresh->GetWindowRect(&window);
+            dialog.GetWindowRect(&window);
             if (c->mode == COddsDlg::kTableLayout)
-                fresh->ApplyTableLayout(window);
+                dialog.ApplyTableLayout(window);
             else
-                fresh->ApplyCompactLayout(window);
+                dialog.ApplyCompactLayout(window);
+            for (const auto& child : dialog.GetSafeHwnd()->Children())
+                rects.push_back(child->Rect());
+            rects.push_back(dialog.GetSafeHwnd()->Rect());
         };
-        backend.Queue([&] {
-            apply();
-            snapshot(first);
-            apply();
-            snapshot(second);
-            backend.PressKey(VK_ESCAPE);
+        Run([&] {
+            applyAndSnapshot(first);
+            applyAndSnapshot(second);
         });
-        fresh->DoModal();
         EXPECT_EQ(first, second);
     }
 }

@@ -37,28 +37,26 @@ TEST_F(MainWindowTest, BothLinesOfAResultShowWholeInEitherLayout)
 {
     for (bool compact : {false, true}) {
         SCOPED_TRACE(compact ? "compact" : "table");
-        auto window = std::make_unique<MainWindowUnderTest>();
-        app.m_pMainWnd = window.get();
+        StartAgain();
         std::vector<InkLine> lines;
         int innerBottom = 0;
-        if (compact)
-            backend.Queue([&] { backend.SendSystemCommand(SC_MAXIMIZE); });
-        backend.Queue([&] {
-            Click(corvex::CardButtonId(CardNumber("As")));
-            Click(corvex::CardButtonId(CardNumber("Ks")));
-            Click(corvex::CardButtonId(CardNumber("Qd")));
-            Click(corvex::CardButtonId(CardNumber("Qc")));
-            Click(IDC_CALCULATE);
+        Run({
+            [&] {
+                if (compact)
+                    backend.SendSystemCommand(SC_MAXIMIZE);
+            },
+            [&] {
+                Deal("As Ks Qd Qc");
+                Click(IDC_CALCULATE);
+            },
+            [&] {
+                winlayer::Window& label = Control(IDC_RESULT_PLAYER1);
+                ASSERT_EQ(label.Text(), "46.02%\r\n0.39%");
+                dialog.UpdateWindow();
+                lines = InkLines(backend, label);
+                innerBottom = label.RectInTopLevel().bottom - 4;
+            },
         });
-        backend.Queue([&] {
-            winlayer::Window& label = *window->GetSafeHwnd()->ChildById(IDC_RESULT_PLAYER1);
-            ASSERT_EQ(label.Text(), "46.02%\r\n0.39%");
-            window->UpdateWindow();
-            lines = InkLines(backend, label);
-            innerBottom = label.RectInTopLevel().bottom - 4;
-            backend.PressKey(VK_ESCAPE);
-        });
-        window->DoModal();
         ASSERT_EQ(lines.size(), 2u);
         // Digits and % share one height: a cut line would be shorter.
         EXPECT_EQ(lines[1].bottom - lines[1].top, lines[0].bottom - lines[0].top);

@@ -159,11 +159,10 @@ TEST_F(MainWindowTest, EscAndTheCloseCommandEndTheWindowWithCancel)
 {
     EXPECT_EQ(Run([] {}), IDCANCEL);  // Esc
 
-    auto second = std::make_unique<MainWindowUnderTest>();
-    app.m_pMainWnd = second.get();
+    StartAgain();
     backend.Queue([&] { backend.SendSystemCommand(SC_CLOSE); });
-    EXPECT_EQ(second->DoModal(), IDCANCEL);
-    EXPECT_EQ(second->GetSafeHwnd(), nullptr);
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_EQ(dialog.GetSafeHwnd(), nullptr);
 }
 
 }  // namespace
