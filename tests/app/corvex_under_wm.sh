@@ -129,6 +129,8 @@ expect_screen "$main" start
 xdotool windowminimize "$main"
 minimized() { xprop -id "$main" WM_STATE | grep -q 'Iconic'; }
 eventually minimized || session_fail "the window did not minimize"
+# The window manager has the program's icon to show for it.
+xprop -id "$main" _NET_WM_ICON | grep -q 'Icon (32 x 32)' || session_fail "no icon for the minimized window"
 wmctrl -i -a "$main"
 expect_screen "$main" start
 
