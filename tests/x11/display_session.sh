@@ -14,8 +14,11 @@
 #   session_same_pixels "$SESSION_DIR/shot.png" expected.png || session_fail "pixels differ"
 #
 # Every process is started in its own process group and ended by it, so a
-# window manager's helpers (the D-Bus session mutter and kwin need) end too.
-# Each session has its own server: sessions run in parallel.
+# window manager's helpers (the D-Bus session some of them need) end too.
+# Each session has its own server, its own session bus where one is wanted,
+# and its own HOME and XDG directories: sessions run in parallel, and none
+# reads or writes the settings of the user who started it, or of another
+# session, whatever desktop or bus the caller's environment names.
 
 # Polls a command for up to SESSION_WAIT seconds (default 10).
 eventually() {
@@ -32,6 +35,22 @@ session_begin() {
     SESSION_PIDS=()
     SESSION_WM_PID=
     trap session_end EXIT
+    session_isolate
+}
+
+# Gives the session an empty home and XDG directories of its own, and forgets
+# any display, bus or desktop of the caller's.
+session_isolate() {
+    mkdir -m 700 "$SESSION_DIR/home" "$SESSION_DIR/runtime"
+    mkdir -p "$SESSION_DIR/home/.config" "$SESSION_DIR/home/.cache" "$SESSION_DIR/home/.local/share"
+    export HOME=$SESSION_DIR/home
+    export XDG_RUNTIME_DIR=$SESSION_DIR/runtime
+    export XDG_CONFIG_HOME=$HOME/.config
+    export XDG_CACHE_HOME=$HOME/.cache
+    export XDG_DATA_HOME=$HOME/.local/share
+    unset DISPLAY XAUTHORITY WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS \
+        SESSION_MANAGER DESKTOP_SESSION XDG_CURRENT_DESKTOP XDG_SESSION_TYPE \
+        XDG_SESSION_DESKTOP XDG_SESSION_ID
 }
 
 session_end() {
@@ -85,11 +104,13 @@ session_wm_runs() {
 }
 
 # The command that starts a window manager bare, replacing a running one.
+# Those that keep their settings behind a session bus get a bus of their own,
+# which ends with them.
 session_wm_command() {
     case $1 in
         icewm) echo icewm --replace ;;
         openbox) echo openbox --replace --sm-disable ;;
-        xfwm4) echo xfwm4 --replace --compositor=off --sm-client-disable ;;
+        xfwm4) echo dbus-run-session -- xfwm4 --replace --compositor=off --sm-client-disable ;;
         mutter) echo dbus-run-session -- mutter --x11 --replace --sm-disable ;;
         kwin) echo dbus-run-session -- kwin_x11 --replace ;;
         metacity) echo dbus-run-session -- metacity --replace --sm-disable ;;
