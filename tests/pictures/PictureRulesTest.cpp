@@ -1,9 +1,11 @@
 // What the pictures must show where it can be measured: the help pages'
-// felt-only bands and pictures, the flags' 2-pixel press, the OK key, the
-// card panel's faces and the icon.
+// felt-only bands, pictures and last step, the flags' 2-pixel press, the OK
+// key, the card panel's faces and the icon.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -90,6 +92,40 @@ TEST(HelpPages, TheWhiteRuleDividesTheIntroductionFromTheSteps) {
         const BmpImage* page = Bitmap(language.page);
         if (!page) continue;
         for (int x = 42; x <= 633; ++x) ASSERT_EQ(page->At(x, 214), kWhite) << "page " << language.page << " x " << x;
+    }
+}
+
+// The box around the white letters in an area: the felt's red stays far
+// below this, so even the faint edges of anti-aliased letters count.
+std::optional<Area> InkBox(const BmpImage& page, Area area) {
+    int left = page.width, top = page.height, right = -1, bottom = -1;
+    for (int y = area.y; y < area.y + area.height; ++y)
+        for (int x = area.x; x < area.x + area.width; ++x)
+            if (page.At(x, y).r >= 40) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    if (right < 0) return std::nullopt;
+    return Area{left, top, right - left + 1, bottom - top + 1};
+}
+
+TEST(HelpPages, TheLastStepsTextStaysInItsRegionOnEveryPage) {
+    // New, Undo and Home beside the command buttons: letters in x 26 to 537,
+    // y 491 to 548. Everything below the fourth step's picture and left of
+    // the command buttons, down to the bottom band, belongs to this step.
+    const Area below{0, 485, 552, 73};
+    for (const auto& language : numbers::kHelpLanguages) {
+        SCOPED_TRACE("page " + std::to_string(language.page));
+        const BmpImage* page = Bitmap(language.page);
+        if (!page) continue;
+        const std::optional<Area> ink = InkBox(*page, below);
+        ASSERT_TRUE(ink.has_value());
+        EXPECT_GE(ink->x, 26);
+        EXPECT_LE(ink->x + ink->width - 1, 537);
+        EXPECT_GE(ink->y, 491);
+        EXPECT_LE(ink->y + ink->height - 1, 548);
     }
 }
 

@@ -143,13 +143,21 @@ struct StepBox {
     int left, right;
     double centre;  // where the lines stand when they fit
     int top, bottom;  // where they must stay
+    int inkTop = 0, inkBottom = kPageHeight;  // where their letters must stay
 };
 constexpr StepBox kSteps[5] = {
     {26, 380, 239, 218, 262},
     {126, 535, 312, 286, 347},
     {26, 548, 373, 352, 392},
     {126, 549, 439, 396, 484},
-    {26, 537, 519.5, 488, 556},
+    // The last step's letters keep to rows 491 to 548, well clear of the OK key.
+    {26, 537, 519.5, 488, 556, 491, 548},
+};
+
+// Where a piece of set text lies on the page.
+struct SetText {
+    int height;                  // its lines at the page's pitch
+    double inkTop, inkBottom;    // how far its letters reach up and down
 };
 
 struct Metrics {
@@ -163,8 +171,8 @@ public:
         : m_cr(cr), m_text(text), m_metrics(metrics), m_draw(draw) {}
 
     // Sets the paragraphs of `markup` (separated by '\n') between left and
-    // right, the first line's top at `top`; returns the height used.
-    int Paragraphs(const std::string& markup, int left, int right, double top, bool justify, bool italic) {
+    // right, the first line's top at `top`.
+    SetText Paragraphs(const std::string& markup, int left, int right, double top, bool justify, bool italic) {
         TextStyle style{m_text.family + ",Noto Sans", m_metrics.fontPx, false, italic, m_text.language};
         TextBlock block(m_cr, Directed(markup), style, right - left);
         PangoLayout* layout = block.Layout();
@@ -172,20 +180,29 @@ public:
         pango_layout_set_alignment(layout, PANGO_ALIGN_LEFT);  // mirrored for right-to-left paragraphs
         const double ascent = pango_layout_get_baseline(layout) / static_cast<double>(PANGO_SCALE);
         PangoLayoutIter* iter = pango_layout_get_iter(layout);
+        SetText set{0, kPageHeight, 0};
         int lines = 0;
         do {
-            PangoRectangle logical;
-            pango_layout_iter_get_line_extents(iter, nullptr, &logical);
+            PangoRectangle ink, logical;
+            pango_layout_iter_get_line_extents(iter, &ink, &logical);
+            // The layout's own baseline for the line, and the one it is set on.
+            const double layoutBaseline = pango_layout_iter_get_baseline(iter) / static_cast<double>(PANGO_SCALE);
+            const double baseline = std::round(top + ascent) + lines * m_metrics.pitch;
+            if (ink.height > 0) {
+                set.inkTop = std::min(set.inkTop, baseline + ink.y / static_cast<double>(PANGO_SCALE) - layoutBaseline);
+                set.inkBottom = std::max(set.inkBottom, baseline - layoutBaseline +
+                                                            (ink.y + ink.height) / static_cast<double>(PANGO_SCALE));
+            }
             if (m_draw) {
                 SetSource(m_cr, kTextColour);
-                cairo_move_to(m_cr, left + logical.x / static_cast<double>(PANGO_SCALE),
-                              std::round(top + ascent) + lines * m_metrics.pitch);
+                cairo_move_to(m_cr, left + logical.x / static_cast<double>(PANGO_SCALE), baseline);
                 pango_cairo_show_layout_line(m_cr, pango_layout_iter_get_line_readonly(iter));
             }
             ++lines;
         } while (pango_layout_iter_next_line(iter));
         pango_layout_iter_free(iter);
-        return lines * m_metrics.pitch;
+        set.height = lines * m_metrics.pitch;
+        return set;
     }
 
     int Bullet(const std::string& markup, int left, int right, double top) {
@@ -197,19 +214,19 @@ public:
             cairo_arc(m_cr, discX, discY, 2.3, 0, 2 * M_PI);
             cairo_fill(m_cr);
         }
-        return m_text.rightToLeft ? Paragraphs(markup, left, right - kIndent, top, false, false)
-                                  : Paragraphs(markup, left + kIndent, right, top, false, false);
+        return m_text.rightToLeft ? Paragraphs(markup, left, right - kIndent, top, false, false).height
+                                  : Paragraphs(markup, left + kIndent, right, top, false, false).height;
     }
 
     // The introduction from its top, its four parts spread down to the rule;
     // returns where it ends.
     double Introduction(double gap) {
         double y = kIntroTop;
-        y += Paragraphs(m_text.introduction, kIntroLeft, kIntroRight, y, true, false) + gap;
+        y += Paragraphs(m_text.introduction, kIntroLeft, kIntroRight, y, true, false).height + gap;
         for (const auto& bullet : m_text.bullets) y += Bullet(bullet, kIntroLeft, kIntroRight, y);
         y += gap;
-        y += Paragraphs(m_text.closing, kIntroLeft, kIntroRight, y, true, false) + gap;
-        y += Paragraphs(m_text.greeting + "\n" + m_text.signature, kIntroLeft, kIntroRight, y, false, Slanted());
+        y += Paragraphs(m_text.closing, kIntroLeft, kIntroRight, y, true, false).height + gap;
+        y += Paragraphs(m_text.greeting + "\n" + m_text.signature, kIntroLeft, kIntroRight, y, false, Slanted()).height;
         return y;
     }
 
@@ -225,14 +242,17 @@ public:
     // One step beside its picture; false when it cannot keep inside its box.
     bool Step(int index) {
         const StepBox& box = kSteps[index];
+        const std::string& markup = m_text.steps[static_cast<std::size_t>(index)];
         const bool drawing = m_draw;
         m_draw = false;
-        const int height = Paragraphs(m_text.steps[static_cast<std::size_t>(index)], box.left, box.right, 0, false, false);
+        const SetText atZero = Paragraphs(markup, box.left, box.right, 0, false, false);
         m_draw = drawing;
-        double top = std::round(box.centre - height / 2.0);
-        top = std::clamp(top, static_cast<double>(box.top), static_cast<double>(box.bottom - height));
-        if (top < box.top) return false;
-        if (m_draw) Paragraphs(m_text.steps[static_cast<std::size_t>(index)], box.left, box.right, top, false, false);
+        // Lines set from a whole-pixel top move by exactly that much.
+        const double lowest = std::max<double>(box.top, std::ceil(box.inkTop - atZero.inkTop));
+        const double highest = std::min<double>(box.bottom - atZero.height, std::floor(box.inkBottom - atZero.inkBottom));
+        if (lowest > highest) return false;
+        const double top = std::clamp(std::round(box.centre - atZero.height / 2.0), lowest, highest);
+        if (m_draw) Paragraphs(markup, box.left, box.right, top, false, false);
         return true;
     }
 

@@ -14,8 +14,7 @@ std::vector<HelpText> Build() {
     texts.push_back({
         "english", 553, "en", "Noto Sans", false,
         "<b>Corvex</b> calculates the chances of winning from the two starting cards of every player at the "
-        "table, for any number of players from 2 to 10. It walks through every board that can still come and "
-        "counts exactly, with no guessing and no sampling. Its convenient interface and exact arithmetic will "
+        "table, for any number of players from 2 to 10. Its convenient interface and exact arithmetic will "
         "improve your play and your chances of success.",
         {"The showdown that <b>Corvex</b> computes is among the most complicated and hardest to foresee "
          "situations in poker.",
@@ -32,15 +31,13 @@ std::vector<HelpText> Build() {
          "share the bets.",
          "<b>new</b> starts a new calculation.\n"
          "<b>undo</b> takes back the last card entered.\n"
-         "<b>home site</b> opens our home page, " + Site() + ", for contact and on-line help.\n"
-         "<b>help</b> opens this page; the maximize button of the main window switches between the table "
-         "layout and the compact layout."},
+         "<b>home site</b> opens our home page, " + Site() + ", for contact and on-line help."},
     });
 
     texts.push_back({
         "chinese", 552, "zh-cn", "Noto Sans CJK SC", false,
-        "<b>Corvex</b> 根据每位玩家的两张起手牌计算获胜机会，适用于 2 至 10 名玩家的任意人数。它逐一检查所有"
-        "仍可能出现的公共牌组合，精确计数，既不估算，也不抽样。便捷的界面和精确的计算将提升您的牌技和成功的机会。",
+        "<b>Corvex</b> 根据每位玩家的两张起手牌计算获胜机会，适用于 2 至 10 名玩家的任意人数。"
+        "便捷的界面和精确的计算将提升您的牌技和成功的机会。",
         {"<b>Corvex</b> 所计算的摊牌，是扑克中最复杂、最难预料的局面之一。",
          "此时的心理压力和责任都非常大。",
          "<b>Corvex</b> 对每一种这样的局面都给出完全正确的答案。"},
@@ -53,15 +50,13 @@ std::vector<HelpText> Build() {
          "下方的百分比，是该玩家与牌力相同的其他玩家并列获胜、平分赌注的机会。",
          "<b>new</b> 开始新的计算。\n"
          "<b>undo</b> 撤回最后输入的一张牌。\n"
-         "<b>home site</b> 打开我们的主页 " + Site() + "，可与我们联系并获取在线帮助。\n"
-         "<b>help</b> 打开本页；主窗口的最大化按钮可在牌桌视图和紧凑视图之间切换。"},
+         "<b>home site</b> 打开我们的主页 " + Site() + "，可与我们联系并获取在线帮助。"},
     });
 
     texts.push_back({
         "finnish", 554, "fi", "Noto Sans", false,
         "<b>Corvex</b> laskee voittomahdollisuudet jokaisen pelaajan kahdesta aloituskortista, kun pelaajia on "
-        "2–10. Ohjelma käy läpi jokaisen vielä mahdollisen pöytäkorttien yhdistelmän ja laskee tarkasti, ilman "
-        "arvioita ja otantaa. Kätevä käyttöliittymä ja tarkka laskenta parantavat pelaamistasi ja "
+        "2–10. Kätevä käyttöliittymä ja tarkka laskenta parantavat pelaamistasi ja "
         "menestymisen mahdollisuuksiasi.",
         {"<b>Corvex</b>in laskema showdown on pokerin monimutkaisimpia ja vaikeimmin ennakoitavia tilanteita.",
          "Psykologinen paine ja vastuu ovat silloin hyvin suuria.",
@@ -78,16 +73,13 @@ std::vector<HelpText> Build() {
          "panokset.",
          "<b>new</b> aloittaa uuden laskennan.\n"
          "<b>undo</b> ottaa viimeksi syötetyn kortin takaisin.\n"
-         "<b>home site</b> avaa kotisivumme, " + Site() + ", yhteydenottoa ja verkko-ohjeita varten.\n"
-         "<b>help</b> avaa tämän sivun; pääikkunan suurennuspainike vaihtaa pöytänäkymän ja tiiviin näkymän "
-         "välillä."},
+         "<b>home site</b> avaa kotisivumme, " + Site() + ", yhteydenottoa ja verkko-ohjeita varten."},
     });
 
     texts.push_back({
         "french", 555, "fr", "Noto Sans", false,
         "<b>Corvex</b> calcule les chances de gain de chaque joueur à partir de ses deux cartes de départ, pour "
-        "une table de 2 à 10 joueurs. Il passe en revue toutes les cartes communes qui peuvent encore sortir et "
-        "compte exactement, sans estimation ni échantillonnage. Son interface commode et son calcul exact "
+        "une table de 2 à 10 joueurs. Son interface commode et son calcul exact "
         "amélioreront votre jeu et vos chances de succès.",
         {"L’abattage que calcule <b>Corvex</b> compte parmi les situations les plus complexes et les plus "
          "imprévisibles du poker.",
@@ -106,16 +98,13 @@ std::vector<HelpText> Build() {
          "partagent les mises.",
          "<b>new</b> commence un nouveau calcul.\n"
          "<b>undo</b> reprend la dernière carte distribuée.\n"
-         "<b>home site</b> ouvre notre site, " + Site() + ", pour nous contacter et pour l’aide en ligne.\n"
-         "<b>help</b> ouvre cette page\u202F; le bouton d’agrandissement de la fenêtre principale fait passer "
-         "de la disposition en table à la disposition compacte, et inversement."},
+         "<b>home site</b> ouvre notre site, " + Site() + ", pour nous contacter et pour l’aide en ligne."},
     });
 
     texts.push_back({
         "german", 557, "de", "Noto Sans", false,
         "<b>Corvex</b> berechnet aus den zwei Startkarten jedes Spielers die Gewinnchancen am Tisch, für jede "
-        "Spielerzahl von 2 bis 10. Es geht jedes Board durch, das noch kommen kann, und zählt exakt, ohne "
-        "Schätzung und ohne Stichprobe. Die bequeme Bedienung und die exakte Rechnung verbessern Ihr Spiel und "
+        "Spielerzahl von 2 bis 10. Die bequeme Bedienung und die exakte Rechnung verbessern Ihr Spiel und "
         "Ihre Erfolgschancen.",
         {"Der Showdown, den <b>Corvex</b> berechnet, gehört zu den kompliziertesten und am schwersten "
          "vorhersehbaren Situationen beim Poker.",
@@ -134,15 +123,12 @@ std::vector<HelpText> Build() {
          "die Einsätze teilen.",
          "<b>new</b> beginnt eine neue Berechnung.\n"
          "<b>undo</b> nimmt die zuletzt eingegebene Karte zurück.\n"
-         "<b>home site</b> öffnet unsere Homepage, " + Site() + ", für Kontakt und Online-Hilfe.\n"
-         "<b>help</b> öffnet diese Seite; die Maximieren-Schaltfläche des Hauptfensters wechselt zwischen der "
-         "Tischansicht und der kompakten Ansicht."},
+         "<b>home site</b> öffnet unsere Homepage, " + Site() + ", für Kontakt und Online-Hilfe."},
     });
 
     texts.push_back({
         "hebrew", 558, "he", "Noto Sans Hebrew", true,
         "<b>Corvex</b> מחשב את סיכויי הזכייה לפי שני הקלפים הפותחים של כל שחקן, לכל מספר שחקנים בין 2 ל־10. "
-        "התוכנה עוברת על כל צירופי הקלפים המשותפים שעוד יכולים לצאת וסופרת במדויק, בלי הערכות ובלי דגימות. "
         "הממשק הנוח והחישוב המדויק ישפרו את המשחק שלך ואת סיכויי ההצלחה שלך.",
         {"חשיפת הקלפים ש־<b>Corvex</b> מחשב היא מן המצבים המסובכים והקשים ביותר לחיזוי בפוקר.",
          "הלחץ הנפשי והאחריות ברגע כזה גבוהים מאוד.",
@@ -156,15 +142,13 @@ std::vector<HelpText> Build() {
          "האחוז התחתון הוא הסיכוי להיות אחד מכמה מנצחים בעלי ידיים שוות, המתחלקים בהימורים.",
          "<b>new</b> מתחיל חישוב חדש.\n"
          "<b>undo</b> מבטל את הקלף האחרון שהוזן.\n"
-         "<b>home site</b> פותח את אתר הבית שלנו, " + Site() + ", ליצירת קשר ולעזרה מקוונת.\n"
-         "<b>help</b> פותח דף זה; כפתור ההגדלה של החלון הראשי עובר בין תצוגת השולחן לתצוגה המצומצמת."},
+         "<b>home site</b> פותח את אתר הבית שלנו, " + Site() + ", ליצירת קשר ולעזרה מקוונת."},
     });
 
     texts.push_back({
         "italian", 559, "it", "Noto Sans", false,
         "<b>Corvex</b> calcola le probabilità di vittoria a partire dalle due carte iniziali di ogni giocatore, "
-        "per qualsiasi numero di giocatori da 2 a 10. Esamina ogni combinazione di carte comuni che può ancora "
-        "uscire e conta in modo esatto, senza stime né campionamenti. La sua interfaccia comoda e il suo "
+        "per qualsiasi numero di giocatori da 2 a 10. La sua interfaccia comoda e il suo "
         "calcolo esatto miglioreranno il vostro gioco e le vostre possibilità di successo.",
         {"Lo showdown che <b>Corvex</b> calcola è tra le situazioni più complicate e difficili da prevedere "
          "del poker.",
@@ -183,16 +167,14 @@ std::vector<HelpText> Build() {
          "dividono le puntate.",
          "<b>new</b> avvia un nuovo calcolo.\n"
          "<b>undo</b> annulla l’ultima carta inserita.\n"
-         "<b>home site</b> apre il nostro sito, " + Site() + ", per contattarci e per l’aiuto in linea.\n"
-         "<b>help</b> apre questa pagina; il pulsante di ingrandimento della finestra principale passa dalla "
-         "vista a tavolo a quella compatta e viceversa."},
+         "<b>home site</b> apre il nostro sito, " + Site() + ", per contattarci e per l’aiuto in linea."},
     });
 
     texts.push_back({
         "japanese", 560, "ja", "Noto Sans CJK JP", false,
         "<b>Corvex</b> は、各プレイヤーの2枚のスターティングハンドから勝つ確率を計算します。プレイヤーは2人から"
-        "10人まで何人でも構いません。まだ出る可能性のあるボードをすべて一つずつ調べて正確に数えるので、推測も"
-        "抽出もありません。使いやすい画面と正確な計算が、あなたのプレイと成功のチャンスを高めます。",
+        "10人まで何人でも構いません。"
+        "使いやすい画面と正確な計算が、あなたのプレイと成功のチャンスを高めます。",
         {"<b>Corvex</b> が計算するショーダウンは、ポーカーの中でも最も複雑で予測の難しい場面のひとつです。",
          "その瞬間の心理的なプレッシャーと責任は、とても大きなものです。",
          "<b>Corvex</b> は、そうしたどの場面にも完全に正しい答えを出します。"},
@@ -205,15 +187,14 @@ std::vector<HelpText> Build() {
          "下の百分率は、同じ強さの手を持つ複数の勝者の一人となり、賭け金を分け合う確率です。",
          "<b>new</b> で新しい計算を始めます。\n"
          "<b>undo</b> で最後に入力したカードを取り消します。\n"
-         "<b>home site</b> で当社サイト " + Site() + " を開きます（連絡先・オンラインヘルプ）。\n"
-         "<b>help</b> でこのページを開きます。最大化ボタンでテーブル表示とコンパクト表示を切り替えます。"},
+         "<b>home site</b> で当社サイト " + Site() + " を開きます（連絡先・オンラインヘルプ）。"},
     });
 
     texts.push_back({
         "korean", 561, "ko", "Noto Sans CJK KR", false,
         "<b>Corvex</b>는 각 플레이어의 시작 카드 두 장으로 승리 확률을 계산하며, 플레이어 수는 2명부터 10명까지 "
-        "얼마든지 가능합니다. 아직 나올 수 있는 모든 보드를 하나하나 살펴 정확하게 세므로 추정이나 표본 추출이 "
-        "없습니다. 편리한 화면과 정확한 계산이 여러분의 플레이와 성공 가능성을 높여 줍니다.",
+        "얼마든지 가능합니다. "
+        "편리한 화면과 정확한 계산이 여러분의 플레이와 성공 가능성을 높여 줍니다.",
         {"<b>Corvex</b>가 계산하는 쇼다운은 포커에서 가장 복잡하고 예측하기 어려운 상황 중 하나입니다.",
          "그 순간의 심리적 압박과 책임감은 매우 큽니다.",
          "<b>Corvex</b>는 이러한 모든 상황에 대해 완전히 정확한 답을 제공합니다."},
@@ -226,15 +207,13 @@ std::vector<HelpText> Build() {
          "아래쪽 백분율은 같은 세기의 패를 가진 여러 승자 중 한 명이 되어 판돈을 나눠 가질 확률입니다.",
          "<b>new</b>는 새 계산을 시작합니다.\n"
          "<b>undo</b>는 마지막으로 입력한 카드를 되돌립니다.\n"
-         "<b>home site</b>는 홈페이지 " + Site() + "를 엽니다. 문의와 온라인 도움말에 이용하세요.\n"
-         "<b>help</b>는 이 페이지를 엽니다. 메인 창의 최대화 단추로 테이블 보기와 간단한 보기를 전환합니다."},
+         "<b>home site</b>는 홈페이지 " + Site() + "를 엽니다. 문의와 온라인 도움말에 이용하세요."},
     });
 
     texts.push_back({
         "russian", 562, "ru", "Noto Sans", false,
         "<b>Corvex</b> рассчитывает шансы на выигрыш по двум стартовым картам каждого игрока — при любом числе "
-        "игроков от 2 до 10. Программа перебирает все варианты общих карт, которые ещё могут выйти, и считает "
-        "точно, без оценок и выборок. Удобный интерфейс и точные вычисления улучшат вашу игру и повысят ваши "
+        "игроков от 2 до 10. Удобный интерфейс и точные вычисления улучшат вашу игру и повысят ваши "
         "шансы на успех.",
         {"Вскрытие, которое рассчитывает <b>Corvex</b>, — одна из самых сложных и трудно предсказуемых "
          "ситуаций в покере.",
@@ -252,16 +231,13 @@ std::vector<HelpText> Build() {
          "ставки.",
          "<b>new</b> начинает новый расчёт.\n"
          "<b>undo</b> отменяет последнюю введённую карту.\n"
-         "<b>home site</b> открывает наш сайт " + Site() + " — для связи с нами и справки в сети.\n"
-         "<b>help</b> открывает эту страницу; кнопка «Развернуть» главного окна переключает между видом стола "
-         "и компактным видом."},
+         "<b>home site</b> открывает наш сайт " + Site() + " — для связи с нами и справки в сети."},
     });
 
     texts.push_back({
         "spanish", 563, "es", "Noto Sans", false,
         "<b>Corvex</b> calcula las probabilidades de ganar a partir de las dos cartas iniciales de cada "
-        "jugador, para cualquier número de jugadores entre 2 y 10. Recorre todas las cartas comunitarias que "
-        "aún pueden salir y cuenta con exactitud, sin estimaciones ni muestreos. Su cómoda interfaz y su "
+        "jugador, para cualquier número de jugadores entre 2 y 10. Su cómoda interfaz y su "
         "aritmética exacta mejorarán su juego y sus posibilidades de éxito.",
         {"El showdown que calcula <b>Corvex</b> es una de las situaciones más complicadas y difíciles de prever "
          "del póquer.",
@@ -280,16 +256,13 @@ std::vector<HelpText> Build() {
          "las apuestas.",
          "<b>new</b> inicia un nuevo cálculo.\n"
          "<b>undo</b> retira la última carta introducida.\n"
-         "<b>home site</b> abre nuestra web, " + Site() + ", para contacto y ayuda en línea.\n"
-         "<b>help</b> abre esta página; el botón de maximizar de la ventana principal cambia entre la vista de "
-         "mesa y la compacta."},
+         "<b>home site</b> abre nuestra web, " + Site() + ", para contacto y ayuda en línea."},
     });
 
     texts.push_back({
         "swedish", 564, "sv", "Noto Sans", false,
         "<b>Corvex</b> räknar ut vinstchanserna utifrån varje spelares två startkort, för alla antal spelare "
-        "från 2 till 10. Programmet går igenom varje bord som fortfarande kan komma och räknar exakt, utan "
-        "uppskattningar och utan stickprov. Det smidiga gränssnittet och den exakta beräkningen förbättrar "
+        "från 2 till 10. Det smidiga gränssnittet och den exakta beräkningen förbättrar "
         "ditt spel och dina chanser att lyckas.",
         {"Den showdown som <b>Corvex</b> beräknar hör till de mest komplicerade och svårförutsägbara "
          "situationerna i poker.",
@@ -307,16 +280,13 @@ std::vector<HelpText> Build() {
          "insatserna.",
          "<b>new</b> påbörjar en ny beräkning.\n"
          "<b>undo</b> tar tillbaka det senast inmatade kortet.\n"
-         "<b>home site</b> öppnar vår webbplats, " + Site() + ", för kontakt och hjälp på nätet.\n"
-         "<b>help</b> öppnar den här sidan; huvudfönstrets maximeringsknapp växlar mellan bordsvyn och den "
-         "kompakta vyn."},
+         "<b>home site</b> öppnar vår webbplats, " + Site() + ", för kontakt och hjälp på nätet."},
     });
 
     texts.push_back({
         "arabic", 565, "ar", "Noto Sans Arabic", true,
         "يحسب <b>Corvex</b> فرص الفوز انطلاقًا من الورقتين الأوليين لكل لاعب، لأي عدد من اللاعبين من 2 إلى 10. "
-        "ويمرّ البرنامج على كل مجموعات الأوراق المشتركة التي ما زال ظهورها ممكنًا، ويعدّها عدًّا دقيقًا بلا "
-        "تقدير ولا عيّنات. إن واجهته المريحة وحسابه الدقيق سيحسّنان لعبك ويزيدان فرص نجاحك.",
+        "إن واجهته المريحة وحسابه الدقيق سيحسّنان لعبك ويزيدان فرص نجاحك.",
         {"إن كشف الأوراق الذي يحسبه <b>Corvex</b> من أعقد المواقف في البوكر وأصعبها توقعًا.",
          "فالضغط النفسي والمسؤولية في تلك اللحظة كبيران جدًّا.",
          "ويقدّم <b>Corvex</b> إجابة صحيحة تمامًا لكل موقف من هذا النوع."},
@@ -329,15 +299,13 @@ std::vector<HelpText> Build() {
          "النسبة السفلى هي فرصة أن يكون واحدًا من عدة فائزين متعادلين يتقاسمون الرهانات.",
          "<b>new</b> يبدأ حسابًا جديدًا.\n"
          "<b>undo</b> يتراجع عن آخر ورقة أُدخلت.\n"
-         "<b>home site</b> يفتح موقعنا " + Site() + " للتواصل معنا وللمساعدة عبر الإنترنت.\n"
-         "<b>help</b> يفتح هذه الصفحة؛ وزر التكبير في النافذة الرئيسية يبدّل بين عرض الطاولة والعرض المضغوط."},
+         "<b>home site</b> يفتح موقعنا " + Site() + " للتواصل معنا وللمساعدة عبر الإنترنت."},
     });
 
     texts.push_back({
         "hungarian", 570, "hu", "Noto Sans", false,
         "A <b>Corvex</b> minden játékos két kezdőlapjából kiszámítja a nyerési esélyeket, 2-től 10-ig bármennyi "
-        "játékos esetén. Végigveszi az összes még lehetséges közös lapot, és pontosan számol, becslés és "
-        "mintavétel nélkül. Kényelmes kezelőfelülete és pontos számításai javítják a játékát és a siker "
+        "játékos esetén. Kényelmes kezelőfelülete és pontos számításai javítják a játékát és a siker "
         "esélyeit.",
         {"A showdown, amelyet a <b>Corvex</b> kiszámít, a póker egyik legbonyolultabb és legnehezebben "
          "kiszámítható helyzete.",
@@ -354,9 +322,7 @@ std::vector<HelpText> Build() {
          "a téteken.",
          "A <b>new</b> új számítást kezd.\n"
          "Az <b>undo</b> visszavonja az utoljára megadott lapot.\n"
-         "A <b>home site</b> honlapunkat nyitja meg (" + Site() + "): kapcsolat és online súgó.\n"
-         "A <b>help</b> ezt az oldalt nyitja meg; a főablak teljes méret gombja az asztal- és a tömör nézet "
-         "között vált."},
+         "A <b>home site</b> honlapunkat nyitja meg (" + Site() + "): kapcsolat és online súgó."},
     });
 
     return texts;
