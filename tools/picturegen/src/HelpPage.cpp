@@ -158,6 +158,7 @@ constexpr StepBox kSteps[5] = {
 struct SetText {
     int height;                  // its lines at the page's pitch
     double inkTop, inkBottom;    // how far its letters reach up and down
+    double firstBaseline;
 };
 
 struct Metrics {
@@ -180,7 +181,7 @@ public:
         pango_layout_set_alignment(layout, PANGO_ALIGN_LEFT);  // mirrored for right-to-left paragraphs
         const double ascent = pango_layout_get_baseline(layout) / static_cast<double>(PANGO_SCALE);
         PangoLayoutIter* iter = pango_layout_get_iter(layout);
-        SetText set{0, kPageHeight, 0};
+        SetText set{0, kPageHeight, 0, 0};
         int lines = 0;
         do {
             PangoRectangle ink, logical;
@@ -188,6 +189,7 @@ public:
             // The layout's own baseline for the line, and the one it is set on.
             const double layoutBaseline = pango_layout_iter_get_baseline(iter) / static_cast<double>(PANGO_SCALE);
             const double baseline = std::round(top + ascent) + lines * m_metrics.pitch;
+            if (lines == 0) set.firstBaseline = baseline;
             if (ink.height > 0) {
                 set.inkTop = std::min(set.inkTop, baseline + ink.y / static_cast<double>(PANGO_SCALE) - layoutBaseline);
                 set.inkBottom = std::max(set.inkBottom, baseline - layoutBaseline +
@@ -207,15 +209,23 @@ public:
 
     int Bullet(const std::string& markup, int left, int right, double top) {
         constexpr int kIndent = 14;
-        const double discY = top + m_metrics.pitch / 2.0;
-        const double discX = m_text.rightToLeft ? right - 5 : left + 5;
+        const SetText set = m_text.rightToLeft ? Paragraphs(markup, left, right - kIndent, top, false, false)
+                                               : Paragraphs(markup, left + kIndent, right, top, false, false);
         if (m_draw) {
+            // The disc stands beside the middle of its first line's letters,
+            // a fixed part of the type size above their baseline. Half the
+            // line pitch would not do: Arabic fonts set the baseline deep in
+            // a tall line, and the disc would rise to the tops of the tallest
+            // letters. Its centre falls on a whole or half pixel, so that it
+            // comes out round.
+            constexpr double kDiscRise = 0.56;
+            const double discY = set.firstBaseline - std::round(2 * kDiscRise * m_metrics.fontPx) / 2;
+            const double discX = m_text.rightToLeft ? right - 5 : left + 5;
             SetSource(m_cr, kTextColour);
             cairo_arc(m_cr, discX, discY, 2.3, 0, 2 * M_PI);
             cairo_fill(m_cr);
         }
-        return m_text.rightToLeft ? Paragraphs(markup, left, right - kIndent, top, false, false).height
-                                  : Paragraphs(markup, left + kIndent, right, top, false, false).height;
+        return set.height;
     }
 
     // The introduction from its top, its four parts spread down to the rule;
