@@ -11,6 +11,7 @@
 #include "CardFaces.h"
 #include "CommandButtons.h"
 #include "Felt.h"
+#include "LineBreaks.h"
 #include "SuitShapes.h"
 #include "TableArt.h"
 #include "Text.h"
@@ -175,9 +176,11 @@ public:
     // right, the first line's top at `top`.
     SetText Paragraphs(const std::string& markup, int left, int right, double top, bool justify, bool italic) {
         TextStyle style{m_text.family + ",Noto Sans", m_metrics.fontPx, false, italic, m_text.language};
-        TextBlock block(m_cr, Directed(markup), style, right - left);
+        const bool justified = justify && SpacedWords();
+        const std::string kept = justified ? KeepLastWordsTogether(markup) : markup;
+        TextBlock block(m_cr, Directed(KeepTogether(kept, m_text.language)), style, right - left);
         PangoLayout* layout = block.Layout();
-        pango_layout_set_justify(layout, justify && SpacedWords());
+        pango_layout_set_justify(layout, justified);
         pango_layout_set_alignment(layout, PANGO_ALIGN_LEFT);  // mirrored for right-to-left paragraphs
         const double ascent = pango_layout_get_baseline(layout) / static_cast<double>(PANGO_SCALE);
         PangoLayoutIter* iter = pango_layout_get_iter(layout);

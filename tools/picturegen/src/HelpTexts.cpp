@@ -15,7 +15,7 @@ std::vector<HelpText> Build() {
         "english", 553, "en", "Noto Sans", false,
         "<b>Corvex</b> calculates the chances of winning from the two starting cards of every player at the "
         "table, for any number of players from 2 to 10. Its convenient interface and exact arithmetic will "
-        "improve your play and your chances of success.",
+        "improve both your play and your chances of success.",
         {"The showdown that <b>Corvex</b> computes is among the most complicated and hardest to foresee "
          "situations in poker.",
          "In that moment the psychological pressure and the responsibility are very high.",
