@@ -124,9 +124,14 @@ session_wm_command() {
 session_start_wm() {
     SESSION_WM=$1
     [ "$1" = none ] && return 0
-    local command old_check
+    local command old_check=
     command=$(session_wm_command "$1") || session_fail "unknown window manager $1"
-    old_check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null || true)
+    # A running one is replaced once the root names another check window. What
+    # a dead one left names a window that is gone, whose id the new one may
+    # well be given again.
+    if session_wm_runs; then
+        old_check=$(xprop -root _NET_SUPPORTING_WM_CHECK)
+    fi
     # shellcheck disable=SC2086
     session_spawn "wm-$1" $command
     SESSION_WM_PID=$SESSION_LAST_PID

@@ -161,6 +161,18 @@ void ClientWindow::Mapped()
         Activate();
 }
 
+void ClientWindow::WindowManagerGone()
+{
+    if (!m_mapped)
+        return;
+    // One that kept the minimized window mapped but undrawn (mutter) ends
+    // without any map, unmap or reparent event: the window is shown, and
+    // restored as a map restores it.
+    XMapRaised(m_connection.Dpy(), m_id);
+    Mapped();
+    XFlush(m_connection.Dpy());
+}
+
 void ClientWindow::Unmapped()
 {
     WmStateChanged();  // a window manager that minimizes unmaps the window and says so in WM_STATE

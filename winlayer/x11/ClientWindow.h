@@ -58,6 +58,8 @@ public:
     void WmStateChanged();   // WM_STATE (iconic or normal)
     // Another client asked the window manager to maximize the window.
     void MaximizeRequested();
+    // The window manager ended: nothing keeps the window minimized any more.
+    void WindowManagerGone();
 
 private:
     PixelRect OuterSize() const;
