@@ -325,7 +325,7 @@ bool ClientWindow::PointerMoved(int rootX, int rootY, Time time)
     PixelRect rect = m_window.Rect();
     int left = rootX - m_dragOffsetX;
     int top = rootY - m_dragOffsetY;
-    m_window.SetRect({left, top, left + rect.Width(), top + rect.Height()});
+    m_window.Place({left, top, left + rect.Width(), top + rect.Height()});
     return true;
 }
 
