@@ -82,15 +82,6 @@ expect_screen() {
     eventually shows "$1" "$expected/$2.png" ||
         session_fail "the window does not show $2: $(compare -metric AE "$SESSION_DIR/shot.png" "$expected/$2.png" null: 2>&1)"
 }
-process_ended() {
-    local stat
-    stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 0
-    [[ ${stat##*) } == Z* ]]
-}
-expect_exit() {
-    eventually process_ended "$1" || session_fail "Corvex did not end"
-    wait "$1" || session_fail "Corvex ended with an error"
-}
 
 start_corvex() {
     PATH="$SESSION_DIR/bin:$PATH" session_spawn "corvex$1" "$corvex"
@@ -191,10 +182,10 @@ eventually opened_once || session_fail "the opener got: $(cat "$SESSION_DIR/open
 
 # Esc ends the program.
 xdotool windowactivate --sync "$main" key Escape 2>/dev/null || xdotool key --window "$main" Escape
-expect_exit "$corvex_pid"
+session_expect_exit "$corvex_pid" Corvex
 
 # So does the close box.
 start_corvex 2
 click_at "$main" "$(close_box 595)"
-expect_exit "$corvex_pid"
+session_expect_exit "$corvex_pid" Corvex
 echo "Corvex under $wm: passed"

@@ -39,11 +39,5 @@ xdotool mousemove 5 12 mousedown 1 mousemove 100 12 mousemove 300 12 mouseup 1
 expect_place 129 0 240 480
 
 xdotool key Escape  # the program gave its window the keyboard
-process_ended() {
-    local stat
-    stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 0
-    [[ ${stat##*) } == Z* ]]
-}
-eventually process_ended "$corvex_pid" || session_fail "Corvex did not end"
-wait "$corvex_pid" || session_fail "Corvex ended with an error"
+session_expect_exit "$corvex_pid" Corvex
 echo "Corvex without a window manager: passed"
