@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "winlayer/Desktop.h"
 #include "winlayer/Input.h"
@@ -246,8 +247,14 @@ X11Backend::Outcome X11Backend::FollowWindowManager()
     bool ran = std::exchange(m_windowManagerRuns, m_connection->FollowWindowManager());
     if (!ran || m_windowManagerRuns)
         return Outcome::Ignored;
+    // Restoring runs the program's handlers, which may show or destroy windows.
+    std::vector<::Window> ids;
     for (const auto& [window, client] : m_windows)
-        client->WindowManagerGone();
+        ids.push_back(client->Id());
+    for (::Window id : ids) {
+        if (ClientWindow* client = Find(id))
+            client->WindowManagerGone();
+    }
     return Outcome::Input;
 }
 
