@@ -158,12 +158,15 @@ read -r left top width height < <(session_geometry "$main")
 read -r _ _ help_width help_height < <(session_geometry "$help")
 read -r area_left area_top area_width area_height < <(xprop -root _NET_WORKAREA 2>/dev/null |
     sed -n 's/.*= \([0-9]*\), \([0-9]*\), \([0-9]*\), \([0-9]*\).*/\1 \2 \3 \4/p' | grep . || echo 0 0 1280 1024)
-help_left=$(( left + width / 2 - help_width / 2 ))
-help_top=$(( top + height / 2 - help_height / 2 ))
-help_left=$(( help_left + help_width > area_left + area_width ? area_left + area_width - help_width : help_left ))
-help_left=$(( help_left < area_left ? area_left : help_left ))
-help_top=$(( help_top + help_height > area_top + area_height ? area_top + area_height - help_height : help_top ))
-help_top=$(( help_top < area_top ? area_top : help_top ))
+# clamp VALUE LOW HIGH, LOW winning
+clamp() {
+    local value=$1
+    (( value > $3 )) && value=$3
+    (( value < $2 )) && value=$2
+    echo "$value"
+}
+help_left=$(clamp $((left + width / 2 - help_width / 2)) "$area_left" $((area_left + area_width - help_width)))
+help_top=$(clamp $((top + height / 2 - help_height / 2)) "$area_top" $((area_top + area_height - help_height)))
 help_placed() { [ "$(session_geometry "$help")" = "$help_left $help_top $help_width $help_height" ]; }
 eventually help_placed || session_fail "the help window is at $(session_geometry "$help"), not at $help_left,$help_top"
 click_at "$main" "$(card_place 2h)"   # the main window takes no input meanwhile
