@@ -15,7 +15,7 @@ build_packages=(
 test_packages=(
   locales
   xvfb xdotool wmctrl x11-utils imagemagick libxdamage-dev
-  icewm openbox xfwm4 mutter dbus-daemon
+  icewm openbox xfwm4 mutter metacity fluxbox dbus-daemon
 )
 
 # Installs the packages given, as root; does nothing for other users, who

@@ -96,7 +96,9 @@ INT_PTR CDialog::DoModal()
         return window.Result();
 
     if (owner && window.Rect() == placed)
-        window.SetRect(CentredOver(window.Rect(), owner->Rect(), winlayer::Desktop::The().GetBackend().WorkArea()));
+        window.Place(CentredOver(window.Rect(), owner->Rect(), winlayer::Desktop::The().GetBackend().WorkArea()));
+    else
+        window.Place(window.Rect());  // where the template or the dialog itself put it
     window.SetVisible(true);
 
     while (!window.EndRequested()) {

@@ -77,7 +77,11 @@ void CWnd::MoveWindow(int x, int y, int width, int height, BOOL repaint)
 {
     if (!m_hWnd)
         return;
-    m_hWnd->SetRect({x, y, x + width, y + height});
+    winlayer::PixelRect rect{x, y, x + width, y + height};
+    if (m_hWnd->IsTopLevel())
+        m_hWnd->Place(rect);
+    else
+        m_hWnd->SetRect(rect);
     if (repaint)
         winlayer::Desktop::The().Invalidate(*m_hWnd);
 }

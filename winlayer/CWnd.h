@@ -30,7 +30,8 @@ public:
     CWnd* GetParent() const;
 
     // Children: in the parent's client coordinates. Top-level windows: the
-    // outer rectangle on the screen, caption and frame included.
+    // outer rectangle on the screen, caption and frame included, moved as
+    // little as keeps the caption within reach (Window::Place).
     void MoveWindow(int x, int y, int width, int height, BOOL repaint = TRUE);
     void MoveWindow(LPCRECT rect, BOOL repaint = TRUE);
     void GetWindowRect(LPRECT rect) const;  // on the screen

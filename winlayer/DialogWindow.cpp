@@ -153,7 +153,7 @@ LRESULT DialogWindow::SystemCommand(UINT command)
         if (m_zoomed) {
             m_zoomed = false;
             Desktop::The().InvalidateFrame(*this);
-            SetRect(m_restoreRect);
+            Place(m_restoreRect);
         }
         break;
     default:

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "winlayer/CWnd.h"
+#include "winlayer/CaptionReach.h"
 #include "winlayer/DeviceContext.h"
 #include "winlayer/Desktop.h"
 #include "winlayer/DialogWindow.h"
@@ -165,6 +166,12 @@ void Window::SetRect(const PixelRect& rect)
     Desktop::The().Invalidate(*this);
     m_rect = rect;
     Desktop::The().Invalidate(*this);
+}
+
+void Window::Place(const PixelRect& rect)
+{
+    FrameLayout frame = LayoutFrame(m_style, m_exStyle, rect.Width(), rect.Height(), false);
+    SetRect(KeepGripInside(rect, CaptionGrip(frame), Desktop::The().GetBackend().WorkArea()));
 }
 
 FrameInsets Window::Insets() const

@@ -71,6 +71,10 @@ public:
     // Top-level windows: the outer rectangle on the screen.
     const PixelRect& Rect() const { return m_rect; }
     void SetRect(const PixelRect& rect);
+    // Top-level only: the program puts the window at `rect`, moved by the least
+    // amount that leaves enough of its caption in the work area to take hold
+    // of it (CaptionReach.h). A place given from outside goes to SetRect.
+    void Place(const PixelRect& rect);
     FrameInsets Insets() const;
     // The client area in the window's own client coordinates, (0, 0) at its top-left.
     PixelRect ClientRect() const;

@@ -1,5 +1,7 @@
 #include "winlayer/WindowFrame.h"
 
+#include <algorithm>
+
 #include "winlayer/GdiObjects.h"
 #include "winlayer/Window.h"
 
@@ -98,6 +100,16 @@ PixelRect BoxRect(const FrameLayout& layout, FramePart box)
     default:
         return {};
     }
+}
+
+PixelRect CaptionGrip(const FrameLayout& layout)
+{
+    int right = layout.caption.right;
+    for (FramePart box : {FramePart::CloseBox, FramePart::MaximizeBox, FramePart::MinimizeBox}) {
+        if (PixelRect rect = BoxRect(layout, box); !rect.IsEmpty())
+            right = std::min(right, rect.left);
+    }
+    return {layout.caption.left, layout.caption.top, right, layout.caption.bottom};
 }
 
 }  // namespace winlayer

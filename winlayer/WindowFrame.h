@@ -42,4 +42,8 @@ FramePart HitTestFrame(const FrameLayout& layout, int x, int y);
 // The caption box's rectangle; empty for any other part.
 PixelRect BoxRect(const FrameLayout& layout, FramePart box);
 
+// The part of the caption that moves the window when pressed: from its left
+// end to the first caption box; empty without a caption.
+PixelRect CaptionGrip(const FrameLayout& layout);
+
 }  // namespace winlayer

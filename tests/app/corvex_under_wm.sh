@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Corvex on a real display under a window manager, used as a user uses it:
-# cards dealt by clicking the card panel, Calculate, Undo, New, the layout
-# switch by the maximize box, minimize and restore, the help window and its
-# flags, Home, and Esc and the close box to end it. Each screen the program
-# shows is compared pixel for pixel with the headless render of the same
-# actions, whose figures the headless tests check against an independent count.
+# cards dealt by clicking the card panel, Calculate, Undo, New, the three ways
+# to switch the layout (the maximize box, a double click on the caption, a
+# maximize request from outside), minimize by its own box and restore, the
+# help window over the main window with its flags, Home, and Esc and the close
+# box to end it. Each screen the program shows is compared pixel for pixel with
+# the headless render of the same actions, whose figures the headless tests
+# check against an independent count.
 # Usage: corvex_under_wm.sh <window manager> <corvex> <corvex_headless>
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -68,8 +70,10 @@ NEW=$(client 534 10)
 UNDO=$(client 534 27)
 HOME_SITE=$(client 534 44)
 HELP=$(client 534 61)
-maximize_box() { echo "$(($1 - 31)) 12"; }   # by the window's width
+minimize_box() { echo "$(($1 - 47)) 12"; }   # by the window's width
+maximize_box() { echo "$(($1 - 31)) 12"; }
 close_box() { echo "$(($1 - 13)) 12"; }
+CAPTION="100 12"
 
 shows() {
     session_screenshot "$1" "$SESSION_DIR/shot.png" && session_same_pixels "$SESSION_DIR/shot.png" "$2"
@@ -77,15 +81,6 @@ shows() {
 expect_screen() {
     eventually shows "$1" "$expected/$2.png" ||
         session_fail "the window does not show $2: $(compare -metric AE "$SESSION_DIR/shot.png" "$expected/$2.png" null: 2>&1)"
-}
-process_ended() {
-    local stat
-    stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 0
-    [[ ${stat##*) } == Z* ]]
-}
-expect_exit() {
-    eventually process_ended "$1" || session_fail "Corvex did not end"
-    wait "$1" || session_fail "Corvex ended with an error"
 }
 
 start_corvex() {
@@ -114,19 +109,37 @@ deal As Ks Qd
 click_at "$main" "$UNDO"
 expect_screen "$main" undone
 
-# The maximize box switches to the compact layout and back, each time a new deal.
+# Each way to switch the layout switches it once, to a new deal: the window
+# keeps its corner, takes the other layout's size and is never left maximized.
+layout=table
+not_maximized() { ! xprop -id "$main" _NET_WM_STATE | grep -q MAXIMIZED; }
+switch_layout() {
+    local left top width height nleft ntop screen size
+    read -r left top width _ < <(session_geometry "$main")
+    case $1 in
+        box) click_at "$main" "$(maximize_box "$width")" ;;
+        caption) xdotool mousemove --window "$main" ${CAPTION% *} ${CAPTION#* } click --repeat 2 --delay 80 1 ;;
+        request) wmctrl -i -r "$main" -b add,maximized_vert,maximized_horz ;;
+    esac
+    if [ "$layout" = table ]; then
+        layout=compact screen=compact size="240 480"
+    else
+        layout=table screen=start size="595 455"
+    fi
+    eventually not_maximized || session_fail "$1: the window stayed maximized"
+    expect_screen "$main" "$screen"
+    read -r nleft ntop width height < <(session_geometry "$main")
+    [ "$width $height" = "$size" ] || session_fail "$1: the $layout layout is ${width}x${height}"
+    [ "$nleft $ntop" = "$left $top" ] || session_fail "$1: the switch moved the window from $left,$top to $nleft,$ntop"
+}
 click_at "$main" "$NEW"
-read -r left top _ _ < <(session_geometry "$main")
-click_at "$main" "$(maximize_box 595)"
-expect_screen "$main" compact
-read -r nleft ntop width height < <(session_geometry "$main")
-[ "$width $height" = "240 480" ] || session_fail "the compact layout is ${width}x${height}"
-[ "$nleft $ntop" = "$left $top" ] || session_fail "the switch moved the window from $left,$top to $nleft,$ntop"
-click_at "$main" "$(maximize_box 240)"
-expect_screen "$main" start
+for how in box caption request; do
+    switch_layout "$how"
+    switch_layout "$how"
+done
 
-# Minimize and restore bring it back whole.
-xdotool windowminimize "$main"
+# Its own minimize box minimizes it; restored, it comes back whole.
+click_at "$main" "$(minimize_box 595)"
 minimized() { xprop -id "$main" WM_STATE | grep -q 'Iconic'; }
 eventually minimized || session_fail "the window did not minimize"
 # The window manager has the program's icon to show for it.
@@ -139,6 +152,23 @@ click_at "$main" "$HELP"
 help=$(session_find_window "^ +Help\$") || session_fail "the help window did not appear"
 [ -n "$help" ] || session_fail "the help window did not appear"
 expect_screen "$help" help
+# Centred over the main window, then pushed inside the work area, where the
+# program put it.
+read -r left top width height < <(session_geometry "$main")
+read -r _ _ help_width help_height < <(session_geometry "$help")
+read -r area_left area_top area_width area_height < <(xprop -root _NET_WORKAREA 2>/dev/null |
+    sed -n 's/.*= \([0-9]*\), \([0-9]*\), \([0-9]*\), \([0-9]*\).*/\1 \2 \3 \4/p' | grep . || echo 0 0 1280 1024)
+# clamp VALUE LOW HIGH, LOW winning
+clamp() {
+    local value=$1
+    (( value > $3 )) && value=$3
+    (( value < $2 )) && value=$2
+    echo "$value"
+}
+help_left=$(clamp $((left + width / 2 - help_width / 2)) "$area_left" $((area_left + area_width - help_width)))
+help_top=$(clamp $((top + height / 2 - help_height / 2)) "$area_top" $((area_top + area_height - help_height)))
+help_placed() { [ "$(session_geometry "$help")" = "$help_left $help_top $help_width $help_height" ]; }
+eventually help_placed || session_fail "the help window is at $(session_geometry "$help"), not at $help_left,$help_top"
 click_at "$main" "$(card_place 2h)"   # the main window takes no input meanwhile
 click_at "$help" "$(client $((48 * 9 + 24)) 14)"   # Japan, tenth in the flag row
 expect_screen "$help" help-japanese
@@ -155,10 +185,10 @@ eventually opened_once || session_fail "the opener got: $(cat "$SESSION_DIR/open
 
 # Esc ends the program.
 xdotool windowactivate --sync "$main" key Escape 2>/dev/null || xdotool key --window "$main" Escape
-expect_exit "$corvex_pid"
+session_expect_exit "$corvex_pid" Corvex
 
 # So does the close box.
 start_corvex 2
 click_at "$main" "$(close_box 595)"
-expect_exit "$corvex_pid"
+session_expect_exit "$corvex_pid" Corvex
 echo "Corvex under $wm: passed"

@@ -95,11 +95,11 @@ TEST(HelpWindowRun, OpensCentredOverTheMainWindowAndInsideTheWorkAreaNearEveryEd
     for (const Case& c : cases) {
         SCOPED_TRACE(c.where);
         HelpSession session(screen, c.workArea);
-        session.main.onInit = [&](StandInMainWindow& main) {
-            main.MoveWindow(c.main.left, c.main.top, c.main.Width(), c.main.Height());
-        };
         PixelRect placed, mainPlaced;
         session.RunMain([&] {
+            // Put there as the user or a window manager puts it: the program
+            // itself would keep its caption on the screen.
+            session.main.GetSafeHwnd()->SetRect(c.main);
             mainPlaced = session.main.GetSafeHwnd()->Rect();
             session.OpenHelp([&] {
                 placed = session.HelpWindow().Rect();

@@ -74,6 +74,40 @@ TEST_F(LayoutTest, EachLayoutPlacesEveryControlAndKeepsTheWindowsCorner)
     });
 }
 
+// Where the user left little of the caption on the screen, a switch to a
+// layout whose caption ends elsewhere could leave nothing to take hold of:
+// the window then moves by the least that shows a square of its caption (from
+// the caption's left end to the minimize box, 19 pixels high) on the screen,
+// 1280 x 1024 here; otherwise it keeps its corner.
+TEST_F(LayoutTest, ASwitchKeepsEnoughOfTheCaptionOnTheScreenToTakeHoldOf)
+{
+    auto movedByTheUser = [&](int left, int top) {
+        winlayer::Window& window = *dialog.GetSafeHwnd();
+        window.SetRect(window.Rect().Offset(left - window.Rect().left, top - window.Rect().top));
+    };
+    Run({
+        [&] {
+            movedByTheUser(-520, 300);  // 20 pixels of the table's caption show
+            backend.SendSystemCommand(SC_MAXIMIZE);
+        },
+        [&] {
+            ExpectLayout(kCompact, 19 - 185, 300);  // the compact caption ends 185 pixels in
+            backend.SendSystemCommand(SC_MAXIMIZE);
+        },
+        [&] {
+            ExpectLayout(kTable, 19 - 185, 300);
+            movedByTheUser(1270, 1020);
+            backend.SendSystemCommand(SC_MAXIMIZE);
+        },
+        [&] {
+            ExpectLayout(kCompact, 1280 - 19 - 3, 1024 - 19 - 3);  // the caption starts 3 pixels in
+            movedByTheUser(100, -10);
+            backend.SendSystemCommand(SC_MAXIMIZE);
+        },
+        [&] { ExpectLayout(kTable, 100, -3); },
+    });
+}
+
 TEST_F(LayoutTest, TheCompactFontIsNinePointTahomaAndTheTableFontFourteenPointTimes)
 {
     std::string compactFace, tableFace;

@@ -189,7 +189,6 @@ TEST(Modal, OwnedDialogIsKeptInsideTheWorkArea)
         TestDialog main;
         app.m_pMainWnd = &main;
         CRect nestedRect;
-        main.onInit = [&](TestDialog& d) { d.MoveWindow(c.ownerX, c.ownerY, 400, 300); };
         main.onClick = [&](TestDialog&, int) {
             TestDialog nested(fixture::kNestedDialog);
             backend.Queue([&] {
@@ -199,6 +198,8 @@ TEST(Modal, OwnedDialogIsKeptInsideTheWorkArea)
             nested.DoModal();
         };
         backend.Queue([&] {
+            // Moved there from outside: the program itself would keep its caption on the screen.
+            main.GetSafeHwnd()->SetRect({c.ownerX, c.ownerY, c.ownerX + 400, c.ownerY + 300});
             backend.Click(fixture::kButtonA);
             backend.PressKey(VK_ESCAPE);
         });

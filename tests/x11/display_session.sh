@@ -12,6 +12,7 @@
 #   window=$(session_find_window "Caption")
 #   session_screenshot "$window" "$SESSION_DIR/shot.png"
 #   session_same_pixels "$SESSION_DIR/shot.png" expected.png || session_fail "pixels differ"
+#   session_expect_exit "$SESSION_LAST_PID" "the program"   # ends, successfully
 #
 # Every process is started in its own process group and ended by it, so a
 # window manager's helpers (the D-Bus session some of them need) end too.
@@ -124,9 +125,14 @@ session_wm_command() {
 session_start_wm() {
     SESSION_WM=$1
     [ "$1" = none ] && return 0
-    local command old_check
+    local command old_check=
     command=$(session_wm_command "$1") || session_fail "unknown window manager $1"
-    old_check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null || true)
+    # A running one is replaced once the root names another check window. What
+    # a dead one left names a window that is gone, whose id the new one may
+    # well be given again.
+    if session_wm_runs; then
+        old_check=$(xprop -root _NET_SUPPORTING_WM_CHECK)
+    fi
     # shellcheck disable=SC2086
     session_spawn "wm-$1" $command
     SESSION_WM_PID=$SESSION_LAST_PID
@@ -143,6 +149,18 @@ session_kill_wm() {
     eventually session_wm_gone || session_fail "the window manager did not end"
 }
 session_wm_gone() { ! session_wm_runs; }
+
+# session_expect_exit PID NAME: the process ends, successfully (a child that
+# ended stays a zombie until waited for).
+session_expect_exit() {
+    eventually session_process_ended "$1" || session_fail "$2 did not end"
+    wait "$1" || session_fail "$2 ended with an error"
+}
+session_process_ended() {
+    local stat
+    stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 0
+    [[ ${stat##*) } == Z* ]]
+}
 
 # session_find_window NAME_REGEX: the id of the first visible window whose name matches.
 session_find_window() {

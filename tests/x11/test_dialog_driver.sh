@@ -75,15 +75,7 @@ open_message_box() {
     [ -n "$BOX" ] || session_fail "no message box"
 }
 
-# Whether the process has ended (a child that ended stays a zombie until waited for).
-process_ended() {
-    local stat
-    stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 0
-    [[ ${stat##*) } == Z* ]]
-}
-
 # The dialog's program ends, successfully.
 expect_exit() {
-    eventually process_ended "$DIALOG_PID" || session_fail "the program did not end"
-    wait "$DIALOG_PID" || session_fail "the program ended with an error"
+    session_expect_exit "$DIALOG_PID" "the program"
 }

@@ -2,6 +2,7 @@
 // Text drawing with fontconfig and FreeType at 96 dots per inch.
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -9,11 +10,18 @@
 
 namespace winlayer {
 
+// Thrown where text is measured or drawn and no font at all can be opened:
+// nothing the program shows could be read, so it ends, saying why.
+struct NoUsableFont : std::runtime_error {
+    NoUsableFont() : std::runtime_error("no usable font face: is fonts-dejavu-core installed?") {}
+};
+
 class Font {
 public:
     // A face by name at a size in tenths of a point. Face names that Debian does
     // not ship are mapped to stand-ins (e.g. "Times" to Liberation Serif);
-    // fontconfig's best match serves when nothing fits better. Never null.
+    // fontconfig's best match serves when nothing fits better. Never null;
+    // measuring or drawing throws NoUsableFont when no face at all can be opened.
     static std::shared_ptr<const Font> Create(std::string_view faceName, int tenthsOfPoint);
     // The font of labels that were given none.
     static std::shared_ptr<const Font> System();

@@ -1,7 +1,6 @@
 #include "winlayer/graphics/FontFaces.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <mutex>
@@ -14,6 +13,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include "winlayer/graphics/Font.h"
 #include "winlayer/graphics/SameName.h"
 
 namespace winlayer {
@@ -210,8 +210,7 @@ private:
             if (auto file = Match(family, pixelSize, false))
                 if (FT_Face face = Load(*file, pixelSize))
                     return new FreeTypeFace(face, file->family);
-        std::fputs("no usable font face: is fonts-dejavu-core installed?\n", stderr);
-        std::abort();
+        throw NoUsableFont();
     }
 
     FT_Face Load(const FontFile& file, int pixelSize)

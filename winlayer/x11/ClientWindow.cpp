@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
+#include <utility>
 
 #include "winlayer/Desktop.h"
 #include "winlayer/GdiObjects.h"
@@ -122,6 +123,7 @@ void ClientWindow::Map()
     hints->initial_state = m_xIconic ? IconicState : NormalState;
     XSetWMHints(display, m_id, hints);
     XFree(hints);
+    m_firstPlacement = !m_xIconic;
     XMapRaised(display, m_id);
     XSync(display, False);
 }
@@ -132,6 +134,7 @@ void ClientWindow::Unmap()
         return;
     m_mapped = false;
     m_xIconic = false;
+    m_firstPlacement = false;
     // A withdrawn window tells the window manager with a synthetic unmap (ICCCM 4.1.4).
     XWithdrawWindow(m_connection.Dpy(), m_id, DefaultScreen(m_connection.Dpy()));
     XSync(m_connection.Dpy(), False);
@@ -152,6 +155,8 @@ void ClientWindow::Activate()
 
 void ClientWindow::Mapped()
 {
+    if (std::exchange(m_firstPlacement, false))
+        KeepPlaceGiven();
     // Shown while minimized: the window manager restored it, or died and the
     // server mapped the window again, or there is none that could minimize it.
     Deiconified();
@@ -159,6 +164,18 @@ void ClientWindow::Mapped()
     // input takes it as it appears.
     if (!m_connection.WindowManagerRuns() && Desktop::The().ActiveWindow() == &m_window)
         Activate();
+}
+
+void ClientWindow::WindowManagerGone()
+{
+    if (!m_mapped)
+        return;
+    // One that kept the minimized window mapped but undrawn (mutter) ends
+    // without any map, unmap or reparent event: the window is shown, and
+    // restored as a map restores it.
+    XMapRaised(m_connection.Dpy(), m_id);
+    Mapped();
+    XFlush(m_connection.Dpy());
 }
 
 void ClientWindow::Unmapped()
@@ -308,7 +325,7 @@ bool ClientWindow::PointerMoved(int rootX, int rootY, Time time)
     PixelRect rect = m_window.Rect();
     int left = rootX - m_dragOffsetX;
     int top = rootY - m_dragOffsetY;
-    m_window.SetRect({left, top, left + rect.Width(), top + rect.Height()});
+    m_window.Place({left, top, left + rect.Width(), top + rect.Height()});
     return true;
 }
 
@@ -331,12 +348,28 @@ void ClientWindow::Configured(int rootX, int rootY, int width, int height)
         return;
     }
     m_sizeCorrections = 0;
+    if (m_firstPlacement)
+        return;  // looked at once the window is mapped
     PixelRect rect = m_window.Rect();
     PixelRect moved{rootX, rootY, rootX + rect.Width(), rootY + rect.Height()};
     if (moved == rect)
         return;
     m_appliedRect = moved;
     m_window.SetRect(moved);
+}
+
+void ClientWindow::KeepPlaceGiven()
+{
+    // Some window managers place a new window themselves although its hints
+    // give the program's position (xfwm4 centres a dialog asked for at 0,0 on
+    // the screen): it is asked for once more, now that it is mapped.
+    int rootX = 0, rootY = 0;
+    ::Window child = 0;
+    XTranslateCoordinates(m_connection.Dpy(), m_id, m_connection.Root(), 0, 0, &rootX, &rootY, &child);
+    if (rootX == m_appliedRect.left && rootY == m_appliedRect.top)
+        return;
+    ApplyGeometry();
+    XFlush(m_connection.Dpy());
 }
 
 void ClientWindow::StateChanged()

@@ -58,10 +58,13 @@ public:
     void WmStateChanged();   // WM_STATE (iconic or normal)
     // Another client asked the window manager to maximize the window.
     void MaximizeRequested();
+    // The window manager ended: nothing keeps the window minimized any more.
+    void WindowManagerGone();
 
 private:
     PixelRect OuterSize() const;
     void ApplyGeometry();
+    void KeepPlaceGiven();
     void WriteIcons();
     // The window manager minimized or restored the window: the program hears
     // of it as SC_MINIMIZE or SC_RESTORE, and what it refuses is undone.
@@ -83,6 +86,7 @@ private:
     std::string m_appliedTitle;
     bool m_mapped = false;
     bool m_xIconic = false;
+    bool m_firstPlacement = false;  // mapped, and the window manager's first place not yet seen
     int m_sizeCorrections = 0;  // sizes given from outside taken back in a row
     bool m_seenMaximized = false;
     bool m_seenOversized = false;  // maximized or fullscreen

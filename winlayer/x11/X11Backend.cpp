@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "winlayer/Desktop.h"
 #include "winlayer/Input.h"
@@ -33,6 +34,7 @@ std::unique_ptr<X11Backend> X11Backend::Connect(std::string& failure)
 
 X11Backend::X11Backend(std::unique_ptr<X11Connection> connection)
     : m_connection(std::move(connection))
+    , m_windowManagerRuns(m_connection->WindowManagerRuns())
 {
 }
 
@@ -138,6 +140,8 @@ void X11Backend::WaitForInput()
 X11Backend::Outcome X11Backend::Handle(XEvent& event)
 {
     const Atoms& atoms = m_connection->Names();
+    if (m_connection->MayChangeWindowManager(event))
+        return FollowWindowManager();
     if (event.type == ClientMessage)
         return HandleClientMessage(event.xclient);
     if (event.type == MappingNotify) {
@@ -236,6 +240,22 @@ X11Backend::Outcome X11Backend::HandleFocus(const XFocusChangeEvent& focus)
     if (ClientWindow* client = Find(focus.window); client && focus.type == FocusIn && !client->Layer().IsEnabled())
         ActivateInsteadOf(client->Layer());
     return Outcome::Changed;
+}
+
+X11Backend::Outcome X11Backend::FollowWindowManager()
+{
+    bool ran = std::exchange(m_windowManagerRuns, m_connection->FollowWindowManager());
+    if (!ran || m_windowManagerRuns)
+        return Outcome::Ignored;
+    // Restoring runs the program's handlers, which may show or destroy windows.
+    std::vector<::Window> ids;
+    for (const auto& [window, client] : m_windows)
+        ids.push_back(client->Id());
+    for (::Window id : ids) {
+        if (ClientWindow* client = Find(id))
+            client->WindowManagerGone();
+    }
+    return Outcome::Input;
 }
 
 void X11Backend::ActivateInsteadOf(const Window& disabled)

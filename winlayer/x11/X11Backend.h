@@ -52,6 +52,7 @@ private:
 
     Outcome HandlePress(ClientWindow& client, const XButtonEvent& press);
     Outcome HandleFocus(const XFocusChangeEvent& focus);
+    Outcome FollowWindowManager();
     // As on Windows, a disabled window that is clicked or activated hands
     // the activation to the window that takes input instead (its modal
     // dialog or message box), so that keys reach that one.
@@ -61,6 +62,7 @@ private:
     std::map<const Window*, std::unique_ptr<ClientWindow>> m_windows;
     DoubleClickDetector m_doubleClicks;
     bool m_handOverKeyboard = false;
+    bool m_windowManagerRuns = false;
     XButtonEvent m_lastPress{};  // the press being delivered, where a move it starts begins
 };
 

@@ -54,6 +54,8 @@ Atoms InternAtoms(Display* display)
     a.netWmMoveResize = intern("_NET_WM_MOVERESIZE");
     a.motifWmHints = intern("_MOTIF_WM_HINTS");
     a.wmSelection = intern(selection.c_str());
+    a.manager = intern("MANAGER");
+    a.netSupportingWmCheck = intern("_NET_SUPPORTING_WM_CHECK");
     return a;
 }
 
@@ -100,8 +102,10 @@ X11Connection::X11Connection(Display* display, Visual* visual, int depth)
     m_atoms = InternAtoms(display);
     // Requests to change our windows' state go to the root window; watching
     // it lets a maximize request reach us even when the window manager
-    // refuses to maximize a window of fixed size.
-    XSelectInput(display, m_root, SubstructureNotifyMask | PropertyChangeMask);
+    // refuses to maximize a window of fixed size. A new window manager
+    // announces itself there too.
+    XSelectInput(display, m_root, StructureNotifyMask | SubstructureNotifyMask | PropertyChangeMask);
+    FollowWindowManager();
 }
 
 X11Connection::~X11Connection()
@@ -112,7 +116,54 @@ X11Connection::~X11Connection()
 
 bool X11Connection::WindowManagerRuns() const
 {
-    return XGetSelectionOwner(m_display, m_atoms.wmSelection) != None;
+    return XGetSelectionOwner(m_display, m_atoms.wmSelection) != None || ValidCheckWindow() != None;
+}
+
+X11Connection::Announcers X11Connection::FindAnnouncers() const
+{
+    return {XGetSelectionOwner(m_display, m_atoms.wmSelection), ValidCheckWindow()};
+}
+
+::Window X11Connection::ValidCheckWindow() const
+{
+    // The property of a window that is gone cannot be read: the error that
+    // says so is ignored and nothing is read.
+    std::vector<long> named = ReadLongs(m_display, m_root, m_atoms.netSupportingWmCheck, XA_WINDOW);
+    if (named.size() != 1 || named[0] == None)
+        return None;
+    ::Window check = ::Window(named[0]);
+    std::vector<long> itself = ReadLongs(m_display, check, m_atoms.netSupportingWmCheck, XA_WINDOW);
+    return itself.size() == 1 && ::Window(itself[0]) == check ? check : None;
+}
+
+bool X11Connection::MayChangeWindowManager(const XEvent& event) const
+{
+    auto watched = [this](::Window window) {
+        return window != None && (window == m_watched.selectionOwner || window == m_watched.checkWindow);
+    };
+    switch (event.type) {
+    case PropertyNotify:
+        return event.xproperty.atom == m_atoms.netSupportingWmCheck
+            && (event.xproperty.window == m_root || watched(event.xproperty.window));
+    case DestroyNotify:
+        return watched(event.xdestroywindow.window);
+    case ClientMessage:
+        return event.xclient.window == m_root && event.xclient.message_type == m_atoms.manager
+            && Atom(event.xclient.data.l[1]) == m_atoms.wmSelection;
+    default:
+        return false;
+    }
+}
+
+bool X11Connection::FollowWindowManager()
+{
+    Announcers now = FindAnnouncers();
+    for (::Window window : {now.selectionOwner, now.checkWindow}) {
+        if (window != None && window != m_watched.selectionOwner && window != m_watched.checkWindow)
+            XSelectInput(m_display, window, StructureNotifyMask | PropertyChangeMask);
+    }
+    m_watched = now;
+    return now.selectionOwner != None || now.checkWindow != None;
 }
 
 bool X11Connection::WindowManagerSupports(Atom feature) const

@@ -23,6 +23,8 @@ struct Atoms {
     Atom netWorkarea, netActiveWindow, netSupported, netWmMoveResize;
     Atom motifWmHints;
     Atom wmSelection;  // WM_Sn, owned by the window manager of our screen
+    Atom manager;      // a selection's new owner announces itself with it
+    Atom netSupportingWmCheck;
 };
 
 class X11Connection {
@@ -42,9 +44,19 @@ public:
     Colormap ColourMap() const { return m_colormap; }
     const Atoms& Names() const { return m_atoms; }
 
-    // Whether a window manager runs now: one owns WM_Sn (ICCCM 2.8). What a
-    // window manager that died left on the root window no longer counts.
+    // Whether a window manager runs now: one owns WM_Sn (ICCCM 2.8), or the
+    // window that the root's _NET_SUPPORTING_WM_CHECK names carries the same
+    // property naming itself (EWMH), as window managers that take no
+    // selection (fluxbox) announce themselves. What a window manager that
+    // died left on the root window no longer counts.
     bool WindowManagerRuns() const;
+    // Whether the event may tell of a window manager coming or going: the
+    // root's check window changed, a new owner of WM_Sn announced itself, or
+    // a window through which the running one announced itself changed or went.
+    bool MayChangeWindowManager(const XEvent& event) const;
+    // Looks again at who announces the window manager and watches those
+    // windows, so that their end arrives as an event. Returns whether one runs.
+    bool FollowWindowManager();
     // Whether the running window manager announces the feature in _NET_SUPPORTED.
     bool WindowManagerSupports(Atom feature) const;
 
@@ -55,6 +67,15 @@ public:
 private:
     X11Connection(Display* display, Visual* visual, int depth);
 
+    // The windows through which a window manager announces itself; None
+    // where it does not.
+    struct Announcers {
+        ::Window selectionOwner = None;
+        ::Window checkWindow = None;
+    };
+    Announcers FindAnnouncers() const;
+    ::Window ValidCheckWindow() const;
+
     Display* m_display;
     ::Window m_root;
     Visual* m_visual;
@@ -62,6 +83,7 @@ private:
     PixelFormat m_pixels;
     Colormap m_colormap;
     Atoms m_atoms{};
+    Announcers m_watched;  // the announcers last seen, whose changes are followed
 };
 
 }  // namespace winlayer::x11
