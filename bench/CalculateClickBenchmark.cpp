@@ -17,8 +17,8 @@
 #include "equity/BoardEnumeration.h"
 #include "ui/main/CardNumbers.h"
 #include "ui/main/OddsDlg.h"
-#include "winlayer/Desktop.h"
-#include "winlayer/HeadlessBackend.h"
+#include "winlayer/core/Desktop.h"
+#include "winlayer/headless/HeadlessBackend.h"
 
 namespace {
 

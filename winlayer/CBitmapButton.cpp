@@ -1,8 +1,8 @@
 #include "winlayer/CBitmapButton.h"
 
 #include "winlayer/CDC.h"
-#include "winlayer/Desktop.h"
-#include "winlayer/Window.h"
+#include "winlayer/core/Desktop.h"
+#include "winlayer/core/Window.h"
 
 BOOL CBitmapButton::LoadBitmaps(UINT up, UINT selected, UINT focus, UINT disabled)
 {

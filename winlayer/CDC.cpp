@@ -1,9 +1,9 @@
 #include "winlayer/CDC.h"
 
 #include "winlayer/CWnd.h"
-#include "winlayer/DeviceContext.h"
-#include "winlayer/GdiObjects.h"
-#include "winlayer/Window.h"
+#include "winlayer/core/DeviceContext.h"
+#include "winlayer/core/GdiObjects.h"
+#include "winlayer/core/Window.h"
 
 BOOL CDC::DrawIcon(int x, int y, HICON icon)
 {

@@ -1,9 +1,9 @@
 #include "winlayer/CDialog.h"
 
 #include "winlayer/CWinApp.h"
-#include "winlayer/Desktop.h"
-#include "winlayer/DialogBuilder.h"
-#include "winlayer/DialogWindow.h"
+#include "winlayer/core/Desktop.h"
+#include "winlayer/core/DialogBuilder.h"
+#include "winlayer/core/DialogWindow.h"
 
 BEGIN_MESSAGE_MAP(CDialog, CWnd)
     ON_MESSAGE(WM_INITDIALOG, HandleInitDialog)

@@ -1,6 +1,6 @@
 #include "winlayer/CGdiObject.h"
 
-#include "winlayer/GdiObjects.h"
+#include "winlayer/core/GdiObjects.h"
 
 CGdiObject::~CGdiObject()
 {

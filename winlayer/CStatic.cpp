@@ -1,6 +1,6 @@
 #include "winlayer/CStatic.h"
 
-#include "winlayer/Window.h"
+#include "winlayer/core/Window.h"
 
 HBITMAP CStatic::SetBitmap(HBITMAP bitmap)
 {

@@ -3,10 +3,10 @@
 #include <cerrno>
 
 #include "winlayer/CWnd.h"
-#include "winlayer/Desktop.h"
-#include "winlayer/DialogWindow.h"
-#include "winlayer/GdiObjects.h"
-#include "winlayer/Window.h"
+#include "winlayer/core/Desktop.h"
+#include "winlayer/core/DialogWindow.h"
+#include "winlayer/core/GdiObjects.h"
+#include "winlayer/core/Window.h"
 
 BEGIN_MESSAGE_MAP(CWinApp, CCmdTarget)
 END_MESSAGE_MAP()

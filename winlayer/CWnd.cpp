@@ -4,9 +4,9 @@
 #include "winlayer/CStatic.h"
 #include "winlayer/CWinApp.h"
 #include "winlayer/DataExchange.h"
-#include "winlayer/Desktop.h"
-#include "winlayer/DialogWindow.h"
-#include "winlayer/Window.h"
+#include "winlayer/core/Desktop.h"
+#include "winlayer/core/DialogWindow.h"
+#include "winlayer/core/Window.h"
 
 BEGIN_MESSAGE_MAP(CWnd, CCmdTarget)
 END_MESSAGE_MAP()

@@ -1,7 +1,7 @@
 #include "winlayer/DataExchange.h"
 
 #include "winlayer/CWnd.h"
-#include "winlayer/Window.h"
+#include "winlayer/core/Window.h"
 
 HWND CDataExchange::PrepareCtrl(int id) const
 {

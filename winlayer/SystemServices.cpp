@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "winlayer/Desktop.h"
-#include "winlayer/ShellLaunch.h"
-#include "winlayer/Window.h"
+#include "winlayer/core/Desktop.h"
+#include "winlayer/core/ShellLaunch.h"
+#include "winlayer/core/Window.h"
 
 int GetSystemMetrics(int index)
 {

@@ -5,8 +5,8 @@
 
 #include "app/OddsApp.h"
 #include "resource.h"
-#include "winlayer/HeadlessBackend.h"
-#include "winlayer/Window.h"
+#include "winlayer/headless/HeadlessBackend.h"
+#include "winlayer/core/Window.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 
 #include "ui/main/CardNumbers.h"
 #include "winlayer/Afx.h"
-#include "winlayer/HeadlessBackend.h"
+#include "winlayer/headless/HeadlessBackend.h"
 
 namespace {
 

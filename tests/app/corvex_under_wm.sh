@@ -10,7 +10,7 @@
 # Usage: corvex_under_wm.sh <window manager> <corvex> <corvex_headless>
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../x11/display_session.sh"
+source "$here/../winlayer/x11/display_session.sh"
 
 wm=$1
 corvex=$2

@@ -9,7 +9,7 @@
 # Usage: corvex_without_wm.sh <corvex>
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../x11/display_session.sh"
+source "$here/../winlayer/x11/display_session.sh"
 
 corvex=$1
 

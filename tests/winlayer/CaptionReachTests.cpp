@@ -9,8 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "TestDialogs.h"
-#include "winlayer/CaptionReach.h"
-#include "winlayer/WindowFrame.h"
+#include "winlayer/core/CaptionReach.h"
+#include "winlayer/core/WindowFrame.h"
 
 namespace winlayer {
 

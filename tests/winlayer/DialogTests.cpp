@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "TestDialogs.h"
-#include "winlayer/Desktop.h"
-#include "winlayer/DialogBuilder.h"
-#include "winlayer/DialogUnits.h"
-#include "winlayer/DialogWindow.h"
-#include "winlayer/GdiObjects.h"
+#include "winlayer/core/Desktop.h"
+#include "winlayer/core/DialogBuilder.h"
+#include "winlayer/core/DialogUnits.h"
+#include "winlayer/core/DialogWindow.h"
+#include "winlayer/core/GdiObjects.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <gtest/gtest.h>
 
 #include "TestDialogs.h"
-#include "winlayer/Desktop.h"
-#include "winlayer/GdiObjects.h"
-#include "winlayer/Input.h"
-#include "winlayer/WindowFrame.h"
+#include "winlayer/core/Desktop.h"
+#include "winlayer/core/GdiObjects.h"
+#include "winlayer/core/Input.h"
+#include "winlayer/core/WindowFrame.h"
 #include "winlayer/graphics/ClassicColours.h"
 
 namespace {

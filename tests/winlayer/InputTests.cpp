@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "TestDialogs.h"
-#include "winlayer/DialogWindow.h"
-#include "winlayer/Input.h"
+#include "winlayer/core/DialogWindow.h"
+#include "winlayer/core/Input.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TestDialogs.h"
-#include "winlayer/Desktop.h"
+#include "winlayer/core/Desktop.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "TestDialogs.h"
-#include "winlayer/ButtonControl.h"
-#include "winlayer/Desktop.h"
-#include "winlayer/DialogWindow.h"
-#include "winlayer/Input.h"
+#include "winlayer/core/ButtonControl.h"
+#include "winlayer/core/Desktop.h"
+#include "winlayer/core/DialogWindow.h"
+#include "winlayer/core/Input.h"
 #include "winlayer/graphics/Png.h"
 
 namespace {

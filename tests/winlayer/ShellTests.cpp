@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "TestDialogs.h"
-#include "winlayer/Desktop.h"
-#include "winlayer/DialogWindow.h"
+#include "winlayer/core/Desktop.h"
+#include "winlayer/core/DialogWindow.h"
 
 namespace {
 

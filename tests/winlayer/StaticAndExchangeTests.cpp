@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "TestDialogs.h"
-#include "winlayer/Desktop.h"
-#include "winlayer/GdiObjects.h"
+#include "winlayer/core/Desktop.h"
+#include "winlayer/core/GdiObjects.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 
 #include "TestResources.h"
 #include "winlayer/Afx.h"
-#include "winlayer/HeadlessBackend.h"
-#include "winlayer/Window.h"
+#include "winlayer/headless/HeadlessBackend.h"
+#include "winlayer/core/Window.h"
 
 class TestApp : public CWinApp {
 public:

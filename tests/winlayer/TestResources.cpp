@@ -1,7 +1,7 @@
 #include "TestResources.h"
 
 #include "winlayer/Constants.h"
-#include "winlayer/ResourceBundle.h"
+#include "winlayer/core/ResourceBundle.h"
 #include "tests/support/BmpBuilder.h"
 
 namespace fixture {

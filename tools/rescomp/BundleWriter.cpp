@@ -133,7 +133,7 @@ void WriteBundleSource(const Script& script, std::ostream& out)
 {
     out << "// Written by rescomp from the resource script; changes here are lost at the next build.\n"
         << "#include <cstdint>\n\n"
-        << "#include \"winlayer/ResourceBundle.h\"\n\n"
+        << "#include \"winlayer/core/ResourceBundle.h\"\n\n"
         << "using namespace std::string_view_literals;\n\n";
     WriteEmbeddedFiles("bitmap", script.bitmaps, out);
     WriteEmbeddedFiles("icon", script.icons, out);

@@ -1,8 +1,8 @@
-#include "winlayer/Backend.h"
+#include "winlayer/core/Backend.h"
 
 #include <strings.h>
 
-#include "winlayer/Constants.h"
+#include "winlayer/core/Constants.h"
 
 namespace winlayer {
 

@@ -7,8 +7,8 @@
 
 #include <string_view>
 
-#include "winlayer/ShellLaunch.h"
-#include "winlayer/Types.h"
+#include "winlayer/core/ShellLaunch.h"
+#include "winlayer/core/Types.h"
 #include "winlayer/graphics/Image.h"
 
 namespace winlayer {

@@ -1,11 +1,11 @@
-#include "winlayer/ButtonControl.h"
+#include "winlayer/core/ButtonControl.h"
 
 #include <utility>
 
-#include "winlayer/DeviceContext.h"
-#include "winlayer/Desktop.h"
-#include "winlayer/DialogWindow.h"
-#include "winlayer/GdiObjects.h"
+#include "winlayer/core/DeviceContext.h"
+#include "winlayer/core/Desktop.h"
+#include "winlayer/core/DialogWindow.h"
+#include "winlayer/core/GdiObjects.h"
 #include "winlayer/graphics/ClassicColours.h"
 #include "winlayer/graphics/Painter.h"
 

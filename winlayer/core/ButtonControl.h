@@ -4,7 +4,7 @@
 // buttons ask their parent to draw them (WM_DRAWITEM), which hands the
 // drawing to the bound CButton.
 
-#include "winlayer/Window.h"
+#include "winlayer/core/Window.h"
 
 namespace winlayer {
 

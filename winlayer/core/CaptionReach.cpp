@@ -1,4 +1,4 @@
-#include "winlayer/CaptionReach.h"
+#include "winlayer/core/CaptionReach.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
-#include "winlayer/Desktop.h"
+#include "winlayer/core/Desktop.h"
 
 #include <algorithm>
 
-#include "winlayer/HeadlessBackend.h"
-#include "winlayer/Renderer.h"
-#include "winlayer/Window.h"
+#include "winlayer/headless/HeadlessBackend.h"
+#include "winlayer/core/Renderer.h"
+#include "winlayer/core/Window.h"
 
 namespace winlayer {
 

@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "winlayer/Backend.h"
+#include "winlayer/core/Backend.h"
 
 namespace winlayer {
 

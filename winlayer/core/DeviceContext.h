@@ -2,7 +2,7 @@
 // What a HDC names: a painter on the window being painted. A context made
 // outside of a paint draws nowhere.
 
-#include "winlayer/Types.h"
+#include "winlayer/core/Types.h"
 #include "winlayer/graphics/Painter.h"
 
 namespace winlayer {

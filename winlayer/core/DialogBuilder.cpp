@@ -1,9 +1,9 @@
-#include "winlayer/DialogBuilder.h"
+#include "winlayer/core/DialogBuilder.h"
 
-#include "winlayer/ButtonControl.h"
-#include "winlayer/DialogUnits.h"
-#include "winlayer/DialogWindow.h"
-#include "winlayer/StaticControl.h"
+#include "winlayer/core/ButtonControl.h"
+#include "winlayer/core/DialogUnits.h"
+#include "winlayer/core/DialogWindow.h"
+#include "winlayer/core/StaticControl.h"
 #include "winlayer/graphics/SameName.h"
 
 namespace winlayer {

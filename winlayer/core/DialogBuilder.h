@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "winlayer/ResourceBundle.h"
+#include "winlayer/core/ResourceBundle.h"
 
 namespace winlayer {
 

@@ -2,7 +2,7 @@
 // A dialog: a top-level window that keeps the keyboard focus among its
 // controls, answers the dialog keys and ends its modal run on request.
 
-#include "winlayer/Window.h"
+#include "winlayer/core/Window.h"
 
 namespace winlayer {
 

@@ -1,11 +1,11 @@
-#include "winlayer/FramePainter.h"
+#include "winlayer/core/FramePainter.h"
 
 #include <array>
 #include <string_view>
 
-#include "winlayer/GdiObjects.h"
-#include "winlayer/Window.h"
-#include "winlayer/WindowFrame.h"
+#include "winlayer/core/GdiObjects.h"
+#include "winlayer/core/Window.h"
+#include "winlayer/core/WindowFrame.h"
 #include "winlayer/graphics/ClassicColours.h"
 #include "winlayer/graphics/IconScaling.h"
 #include "winlayer/graphics/Painter.h"

@@ -1,10 +1,10 @@
-#include "winlayer/GdiObjects.h"
+#include "winlayer/core/GdiObjects.h"
 
 #include <map>
 #include <unordered_set>
 #include <utility>
 
-#include "winlayer/ResourceBundle.h"
+#include "winlayer/core/ResourceBundle.h"
 
 namespace winlayer {
 

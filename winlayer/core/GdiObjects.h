@@ -8,7 +8,7 @@
 #include <memory>
 #include <optional>
 
-#include "winlayer/Types.h"
+#include "winlayer/core/Types.h"
 #include "winlayer/graphics/Font.h"
 #include "winlayer/graphics/Image.h"
 #include "winlayer/graphics/Pictures.h"

@@ -1,11 +1,11 @@
-#include "winlayer/Input.h"
+#include "winlayer/core/Input.h"
 
 #include <utility>
 
-#include "winlayer/Desktop.h"
-#include "winlayer/DialogWindow.h"
-#include "winlayer/Window.h"
-#include "winlayer/WindowFrame.h"
+#include "winlayer/core/Desktop.h"
+#include "winlayer/core/DialogWindow.h"
+#include "winlayer/core/Window.h"
+#include "winlayer/core/WindowFrame.h"
 
 namespace winlayer::Input {
 

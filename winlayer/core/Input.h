@@ -7,7 +7,7 @@
 // another window, a new press, the control disabled or hidden) tells the
 // control with WM_CAPTURECHANGED, and no click follows.
 
-#include "winlayer/Types.h"
+#include "winlayer/core/Types.h"
 
 namespace winlayer {
 

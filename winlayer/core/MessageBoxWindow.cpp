@@ -1,12 +1,12 @@
-#include "winlayer/x11/MessageBoxWindow.h"
+#include "winlayer/core/MessageBoxWindow.h"
 
 #include <algorithm>
 #include <string>
 
-#include "winlayer/ButtonControl.h"
+#include "winlayer/core/ButtonControl.h"
 #include "winlayer/CWnd.h"
-#include "winlayer/Desktop.h"
-#include "winlayer/StaticControl.h"
+#include "winlayer/core/Desktop.h"
+#include "winlayer/core/StaticControl.h"
 #include "winlayer/graphics/Font.h"
 
 namespace winlayer::x11 {

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string_view>
 
-#include "winlayer/DialogWindow.h"
+#include "winlayer/core/DialogWindow.h"
 
 namespace winlayer::x11 {
 

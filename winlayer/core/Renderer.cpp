@@ -1,11 +1,11 @@
-#include "winlayer/Renderer.h"
+#include "winlayer/core/Renderer.h"
 
 #include <vector>
 
-#include "winlayer/Desktop.h"
-#include "winlayer/DeviceContext.h"
-#include "winlayer/FramePainter.h"
-#include "winlayer/Window.h"
+#include "winlayer/core/Desktop.h"
+#include "winlayer/core/DeviceContext.h"
+#include "winlayer/core/FramePainter.h"
+#include "winlayer/core/Window.h"
 #include "winlayer/graphics/ClassicColours.h"
 #include "winlayer/graphics/Painter.h"
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "winlayer/Types.h"
+#include "winlayer/core/Types.h"
 
 namespace winlayer {
 

@@ -1,7 +1,7 @@
-#include "winlayer/StaticControl.h"
+#include "winlayer/core/StaticControl.h"
 
-#include "winlayer/Desktop.h"
-#include "winlayer/GdiObjects.h"
+#include "winlayer/core/Desktop.h"
+#include "winlayer/core/GdiObjects.h"
 #include "winlayer/graphics/ClassicColours.h"
 #include "winlayer/graphics/Painter.h"
 

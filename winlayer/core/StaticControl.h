@@ -3,7 +3,7 @@
 // control's size. A picture set with STM_SETIMAGE is borrowed; the one the
 // template names is loaded and owned by the control.
 
-#include "winlayer/Window.h"
+#include "winlayer/core/Window.h"
 
 namespace winlayer {
 

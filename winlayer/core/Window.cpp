@@ -1,15 +1,15 @@
-#include "winlayer/Window.h"
+#include "winlayer/core/Window.h"
 
 #include <algorithm>
 #include <utility>
 
 #include "winlayer/CWnd.h"
-#include "winlayer/CaptionReach.h"
-#include "winlayer/DeviceContext.h"
-#include "winlayer/Desktop.h"
-#include "winlayer/DialogWindow.h"
-#include "winlayer/GdiObjects.h"
-#include "winlayer/Input.h"
+#include "winlayer/core/CaptionReach.h"
+#include "winlayer/core/DeviceContext.h"
+#include "winlayer/core/Desktop.h"
+#include "winlayer/core/DialogWindow.h"
+#include "winlayer/core/GdiObjects.h"
+#include "winlayer/core/Input.h"
 #include "winlayer/graphics/Painter.h"
 
 namespace winlayer {

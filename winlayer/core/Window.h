@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "winlayer/Constants.h"
-#include "winlayer/Types.h"
-#include "winlayer/WindowFrame.h"
+#include "winlayer/core/Constants.h"
+#include "winlayer/core/Types.h"
+#include "winlayer/core/WindowFrame.h"
 #include "winlayer/graphics/Image.h"
 
 class CWnd;

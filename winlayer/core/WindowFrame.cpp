@@ -1,9 +1,9 @@
-#include "winlayer/WindowFrame.h"
+#include "winlayer/core/WindowFrame.h"
 
 #include <algorithm>
 
-#include "winlayer/GdiObjects.h"
-#include "winlayer/Window.h"
+#include "winlayer/core/GdiObjects.h"
+#include "winlayer/core/Window.h"
 
 namespace winlayer {
 

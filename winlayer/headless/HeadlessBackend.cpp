@@ -1,8 +1,8 @@
-#include "winlayer/HeadlessBackend.h"
+#include "winlayer/headless/HeadlessBackend.h"
 
-#include "winlayer/Desktop.h"
-#include "winlayer/Input.h"
-#include "winlayer/Window.h"
+#include "winlayer/core/Desktop.h"
+#include "winlayer/core/Input.h"
+#include "winlayer/core/Window.h"
 #include "winlayer/graphics/Png.h"
 
 namespace winlayer {

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "winlayer/Backend.h"
+#include "winlayer/core/Backend.h"
 
 namespace winlayer {
 

@@ -11,10 +11,10 @@
 #include <cstdlib>
 #include <utility>
 
-#include "winlayer/Desktop.h"
-#include "winlayer/GdiObjects.h"
-#include "winlayer/Input.h"
-#include "winlayer/Window.h"
+#include "winlayer/core/Desktop.h"
+#include "winlayer/core/GdiObjects.h"
+#include "winlayer/core/Input.h"
+#include "winlayer/core/Window.h"
 #include "winlayer/graphics/ClassicColours.h"
 #include "winlayer/x11/WindowProperties.h"
 #include "winlayer/x11/X11Connection.h"

@@ -2,7 +2,7 @@
 
 #include <X11/keysym.h>
 
-#include "winlayer/Constants.h"
+#include "winlayer/core/Constants.h"
 
 namespace winlayer::x11 {
 

@@ -3,7 +3,7 @@
 
 #include <X11/X.h>
 
-#include "winlayer/Types.h"
+#include "winlayer/core/Types.h"
 
 namespace winlayer::x11 {
 

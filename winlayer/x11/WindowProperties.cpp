@@ -6,7 +6,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "winlayer/Constants.h"
+#include "winlayer/core/Constants.h"
 #include "winlayer/x11/X11Connection.h"
 
 namespace winlayer::x11 {

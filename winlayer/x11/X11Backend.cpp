@@ -6,13 +6,13 @@
 #include <utility>
 #include <vector>
 
-#include "winlayer/Desktop.h"
-#include "winlayer/Input.h"
-#include "winlayer/Window.h"
+#include "winlayer/core/Desktop.h"
+#include "winlayer/core/Input.h"
+#include "winlayer/core/Window.h"
 #include "winlayer/x11/ClientWindow.h"
 #include "winlayer/x11/DesktopOpener.h"
 #include "winlayer/x11/KeyTranslation.h"
-#include "winlayer/x11/MessageBoxWindow.h"
+#include "winlayer/core/MessageBoxWindow.h"
 #include "winlayer/x11/WindowProperties.h"
 #include "winlayer/x11/X11Connection.h"
 

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "winlayer/Backend.h"
+#include "winlayer/core/Backend.h"
 #include "winlayer/x11/DoubleClick.h"
 
 namespace winlayer::x11 {

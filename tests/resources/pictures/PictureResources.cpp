@@ -3,7 +3,7 @@
 #include <set>
 
 #include "PictureResources.h"
-#include "winlayer/ResourceBundle.h"
+#include "winlayer/core/ResourceBundle.h"
 
 namespace corvex::picturetest {
 namespace {

@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "TemplateDialogs.h"
-#include "winlayer/DialogWindow.h"
-#include "winlayer/Input.h"
+#include "winlayer/core/DialogWindow.h"
+#include "winlayer/core/Input.h"
 #include "winlayer/graphics/ClassicColours.h"
 
 namespace templates {

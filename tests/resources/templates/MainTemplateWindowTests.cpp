@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "TemplateDialogs.h"
-#include "winlayer/DialogWindow.h"
+#include "winlayer/core/DialogWindow.h"
 
 namespace templates {
 namespace {

@@ -1,7 +1,7 @@
 #include "TemplateDialogs.h"
 
-#include "winlayer/DialogWindow.h"
-#include "winlayer/GdiObjects.h"
+#include "winlayer/core/DialogWindow.h"
+#include "winlayer/core/GdiObjects.h"
 
 namespace templates {
 

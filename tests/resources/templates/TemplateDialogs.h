@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "winlayer/Afx.h"
-#include "winlayer/HeadlessBackend.h"
-#include "winlayer/Window.h"
+#include "winlayer/headless/HeadlessBackend.h"
+#include "winlayer/core/Window.h"
 #include "winlayer/graphics/Image.h"
 
 namespace templates {

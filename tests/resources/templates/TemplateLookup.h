@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "winlayer/ResourceBundle.h"
+#include "winlayer/core/ResourceBundle.h"
 
 namespace corvex::testing {
 

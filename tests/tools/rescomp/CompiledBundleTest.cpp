@@ -11,7 +11,7 @@
 
 #include "BundleWriter.h"
 #include "ScriptTestSupport.h"
-#include "winlayer/ResourceBundle.h"
+#include "winlayer/core/ResourceBundle.h"
 
 namespace rescomp::testing {
 namespace {

@@ -7,9 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "HelpWindowSupport.h"
-#include "winlayer/Desktop.h"
-#include "winlayer/GdiObjects.h"
-#include "winlayer/Input.h"
+#include "winlayer/core/Desktop.h"
+#include "winlayer/core/GdiObjects.h"
+#include "winlayer/core/Input.h"
 
 namespace helptest {
 namespace {

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "HelpWindowSupport.h"
-#include "winlayer/GdiObjects.h"
+#include "winlayer/core/GdiObjects.h"
 
 namespace helptest {
 namespace {

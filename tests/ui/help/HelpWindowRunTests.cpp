@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "HelpWindowSupport.h"
-#include "winlayer/Desktop.h"
-#include "winlayer/Input.h"
+#include "winlayer/core/Desktop.h"
+#include "winlayer/core/Input.h"
 
 namespace helptest {
 namespace {

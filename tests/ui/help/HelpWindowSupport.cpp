@@ -6,9 +6,9 @@
 #include <stdexcept>
 #include <utility>
 
-#include "winlayer/Desktop.h"
-#include "winlayer/GdiObjects.h"
-#include "winlayer/ResourceBundle.h"
+#include "winlayer/core/Desktop.h"
+#include "winlayer/core/GdiObjects.h"
+#include "winlayer/core/ResourceBundle.h"
 #include "winlayer/graphics/ClassicColours.h"
 #include "winlayer/graphics/Pictures.h"
 

@@ -13,9 +13,9 @@
 
 #include "ui/help/HelpDlg.h"
 #include "winlayer/Afx.h"
-#include "winlayer/DialogWindow.h"
-#include "winlayer/HeadlessBackend.h"
-#include "winlayer/StaticControl.h"
+#include "winlayer/core/DialogWindow.h"
+#include "winlayer/headless/HeadlessBackend.h"
+#include "winlayer/core/StaticControl.h"
 #include "winlayer/graphics/Image.h"
 
 namespace helptest {

@@ -8,8 +8,8 @@
 
 #include "MainWindowFixture.h"
 #include "ui/main/SeatControls.h"
-#include "winlayer/ButtonControl.h"
-#include "winlayer/DialogWindow.h"
+#include "winlayer/core/ButtonControl.h"
+#include "winlayer/core/DialogWindow.h"
 
 namespace mainwindow {
 namespace {

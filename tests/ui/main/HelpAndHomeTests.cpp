@@ -3,8 +3,8 @@
 
 #include "HomePage.h"
 #include "MainWindowFixture.h"
-#include "winlayer/Input.h"
-#include "winlayer/ShellLaunch.h"
+#include "winlayer/core/Input.h"
+#include "winlayer/core/ShellLaunch.h"
 
 namespace mainwindow {
 namespace {

@@ -5,7 +5,7 @@
 #include "PictureNumbers.h"
 #include "tests/support/ExpectedLayouts.h"
 #include "ui/main/SeatControls.h"
-#include "winlayer/GdiObjects.h"
+#include "winlayer/core/GdiObjects.h"
 
 namespace mainwindow {
 namespace {

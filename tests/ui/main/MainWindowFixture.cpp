@@ -7,8 +7,8 @@
 
 #include "PictureNumbers.h"
 #include "ui/main/SeatControls.h"
-#include "winlayer/ButtonControl.h"
-#include "winlayer/GdiObjects.h"
+#include "winlayer/core/ButtonControl.h"
+#include "winlayer/core/GdiObjects.h"
 
 namespace mainwindow {
 

@@ -13,8 +13,8 @@
 
 #include "ui/main/CardNumbers.h"
 #include "ui/main/OddsDlg.h"
-#include "winlayer/HeadlessBackend.h"
-#include "winlayer/Window.h"
+#include "winlayer/headless/HeadlessBackend.h"
+#include "winlayer/core/Window.h"
 
 namespace mainwindow {
 

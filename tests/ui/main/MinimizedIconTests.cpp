@@ -3,7 +3,7 @@
 
 #include "MainWindowFixture.h"
 #include "ui/main/IconPlacement.h"
-#include "winlayer/GdiObjects.h"
+#include "winlayer/core/GdiObjects.h"
 
 namespace mainwindow {
 namespace {

@@ -3,7 +3,7 @@
 
 #include "MainWindowFixture.h"
 #include "PictureNumbers.h"
-#include "winlayer/GdiObjects.h"
+#include "winlayer/core/GdiObjects.h"
 
 namespace mainwindow {
 namespace {

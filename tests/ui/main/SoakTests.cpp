@@ -15,8 +15,8 @@
 #include "MainWindowFixture.h"
 #include "tests/support/PokerOracle.h"
 #include "ui/main/SeatControls.h"
-#include "winlayer/DialogWindow.h"
-#include "winlayer/Input.h"
+#include "winlayer/core/DialogWindow.h"
+#include "winlayer/core/Input.h"
 
 namespace mainwindow {
 namespace {

@@ -3,8 +3,8 @@
 #include "MainWindowFixture.h"
 #include "PictureNumbers.h"
 #include "ui/main/SeatControls.h"
-#include "winlayer/DialogWindow.h"
-#include "winlayer/GdiObjects.h"
+#include "winlayer/core/DialogWindow.h"
+#include "winlayer/core/GdiObjects.h"
 
 namespace mainwindow {
 namespace {

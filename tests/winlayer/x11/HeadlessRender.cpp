@@ -4,7 +4,7 @@
 #include <string>
 
 #include "winlayer/Afx.h"
-#include "winlayer/HeadlessBackend.h"
+#include "winlayer/headless/HeadlessBackend.h"
 
 int main(int argc, char** argv)
 {

@@ -4,7 +4,7 @@
 #
 # Source it from a bash script that runs with `set -euo pipefail`:
 #
-#   source tests/x11/display_session.sh
+#   source tests/winlayer/x11/display_session.sh
 #   session_begin                      # work directory $SESSION_DIR, all cleaned up at exit
 #   session_start_display 24           # a private Xvfb, 1280x1024; exports DISPLAY
 #   session_start_wm mutter            # icewm, openbox, xfwm4, mutter, kwin, metacity, fluxbox, or none

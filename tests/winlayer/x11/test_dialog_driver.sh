@@ -1,4 +1,4 @@
-# Driving the display tests' dialog (tests/x11/TestDialog.cpp) in a display
+# Driving the display tests' dialog (tests/winlayer/x11/TestDialog.cpp) in a display
 # session (display_session.sh, sourced first). The dialog reports what reaches
 # it, one line each, in its log; $app names its program.
 
