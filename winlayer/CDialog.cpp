@@ -4,72 +4,13 @@
 #include "winlayer/core/Desktop.h"
 #include "winlayer/core/DialogBuilder.h"
 #include "winlayer/core/DialogWindow.h"
+#include "winlayer/core/ModalRun.h"
 
 BEGIN_MESSAGE_MAP(CDialog, CWnd)
     ON_MESSAGE(WM_INITDIALOG, HandleInitDialog)
     ON_COMMAND(IDOK, OnOK)
     ON_COMMAND(IDCANCEL, OnCancel)
 END_MESSAGE_MAP()
-
-namespace {
-
-// Centres rect over the owner's outer rectangle, then shifts it to lie inside
-// the work area, the left and top edges winning when it does not fit.
-winlayer::PixelRect CentredOver(const winlayer::PixelRect& rect, const winlayer::PixelRect& owner,
-                                const winlayer::PixelRect& workArea)
-{
-    int width = rect.Width();
-    int height = rect.Height();
-    int left = (owner.left + owner.right) / 2 - width / 2;
-    int top = (owner.top + owner.bottom) / 2 - height / 2;
-    if (left + width > workArea.right)
-        left = workArea.right - width;
-    if (left < workArea.left)
-        left = workArea.left;
-    if (top + height > workArea.bottom)
-        top = workArea.bottom - height;
-    if (top < workArea.top)
-        top = workArea.top;
-    return {left, top, left + width, top + height};
-}
-
-// Undoes what a modal run did to the windows, also when it is left by an exception.
-class ModalRun {
-public:
-    ModalRun(CWnd& dialog, std::unique_ptr<winlayer::DialogWindow> window, winlayer::Window* owner)
-        : m_dialog(dialog)
-        , m_window(std::move(window))
-        , m_owner(owner)
-    {
-        if (m_owner && m_owner->IsEnabled()) {
-            m_owner->SetEnabled(false);
-            m_reenableOwner = true;
-        }
-        m_window->SetOwner(m_owner);
-        winlayer::Desktop::The().AddTopLevel(*m_window);
-        m_dialog.SubclassWindow(m_window.get());
-    }
-
-    ~ModalRun()
-    {
-        // The owner comes back before the dialog goes, so it takes the activation.
-        if (m_reenableOwner)
-            m_owner->SetEnabled(true);
-        m_window->SetVisible(false);
-        m_window->DestroySubtree();
-        winlayer::Desktop::The().RemoveTopLevel(*m_window);
-    }
-
-    winlayer::DialogWindow& Window() { return *m_window; }
-
-private:
-    CWnd& m_dialog;
-    std::unique_ptr<winlayer::DialogWindow> m_window;
-    winlayer::Window* m_owner;
-    bool m_reenableOwner = false;
-};
-
-}  // namespace
 
 CDialog::CDialog(UINT templateId, CWnd* parent)
     : m_templateId(templateId)
@@ -87,8 +28,9 @@ INT_PTR CDialog::DoModal()
 
     winlayer::Window* owner = DefaultOwner();
 
-    ModalRun run(*this, winlayer::BuildDialog(*dialogTemplate), owner);
-    winlayer::DialogWindow& window = run.Window();
+    winlayer::ModalRun run(winlayer::BuildDialog(*dialogTemplate), owner);
+    winlayer::DialogWindow& window = run.Dialog();
+    SubclassWindow(&window);
 
     winlayer::PixelRect placed = window.Rect();
     winlayer::Send(window, WM_INITDIALOG, 0, 0);
@@ -96,16 +38,10 @@ INT_PTR CDialog::DoModal()
         return window.Result();
 
     if (owner && window.Rect() == placed)
-        window.Place(CentredOver(window.Rect(), owner->Rect(), winlayer::Desktop::The().GetBackend().WorkArea()));
+        window.PlaceCentredOver(owner->Rect());
     else
         window.Place(window.Rect());  // where the template or the dialog itself put it
-    window.SetVisible(true);
-
-    while (!window.EndRequested()) {
-        winlayer::Desktop::The().FlushAll();
-        winlayer::Desktop::The().GetBackend().WaitForInput();
-    }
-    return window.Result();
+    return run.ShowAndServe();
 }
 
 winlayer::Window* CDialog::DefaultOwner() const

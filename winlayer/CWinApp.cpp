@@ -6,6 +6,7 @@
 #include "winlayer/core/Desktop.h"
 #include "winlayer/core/DialogWindow.h"
 #include "winlayer/core/GdiObjects.h"
+#include "winlayer/core/ModalRun.h"
 #include "winlayer/core/Window.h"
 
 BEGIN_MESSAGE_MAP(CWinApp, CCmdTarget)
@@ -64,10 +65,7 @@ BOOL CWinApp::InitInstance()
 
 int CWinApp::Run()
 {
-    while (m_pMainWnd && m_pMainWnd->m_hWnd && m_pMainWnd->m_hWnd->IsVisible()) {
-        winlayer::Desktop::The().FlushAll();
-        winlayer::Desktop::The().GetBackend().WaitForInput();
-    }
+    winlayer::RunModalLoop([this] { return !(m_pMainWnd && m_pMainWnd->m_hWnd && m_pMainWnd->m_hWnd->IsVisible()); });
     return ExitInstance();
 }
 

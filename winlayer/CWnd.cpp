@@ -41,9 +41,11 @@ CWnd* CWnd::FromHandle(HWND window)
 {
     if (!window)
         return nullptr;
-    if (CWnd* attached = window->Attached())
+    if (auto* attached = dynamic_cast<CWnd*>(window->Attached()))
         return attached;
-    return &window->View();
+    if (!window->View())
+        window->SetView(MakeView(*window));
+    return static_cast<CWnd*>(window->View());  // views are made here alone
 }
 
 void CWnd::WindowDestroyed()
@@ -318,8 +320,9 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
     }
     if (message == WM_DRAWITEM) {
         auto* item = reinterpret_cast<DRAWITEMSTRUCT*>(lParam);
-        if (item && item->hwndItem && item->hwndItem->Attached())
-            return item->hwndItem->Attached()->OnChildNotify(message, wParam, lParam, result);
+        CWnd* control = item && item->hwndItem ? dynamic_cast<CWnd*>(item->hwndItem->Attached()) : nullptr;
+        if (control)
+            return control->OnChildNotify(message, wParam, lParam, result);
     }
     return FALSE;
 }

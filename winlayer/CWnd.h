@@ -1,8 +1,9 @@
 #pragma once
 // The program's side of a window. A CWnd is attached to a window of the
-// window tree (its m_hWnd) when it creates it (dialogs) or binds it
-// (DDX_Control); its message map then sees the window's messages first, and
-// whatever it leaves goes to the window's default processing (Default).
+// window tree (its m_hWnd) as the window's message handler when it creates it
+// (dialogs) or binds it (DDX_Control); its message map then sees the window's
+// messages first, and whatever it leaves goes to the window's default
+// processing (Default).
 
 #include <memory>
 
@@ -10,10 +11,11 @@
 #include "winlayer/CGdiObject.h"
 #include "winlayer/CString.h"
 #include "winlayer/Types.h"
+#include "winlayer/core/MessageHandler.h"
 
 class CDataExchange;
 
-class CWnd : public CCmdTarget {
+class CWnd : public CCmdTarget, public winlayer::MessageHandler {
 public:
     CWnd() = default;
     ~CWnd() override;
@@ -64,10 +66,9 @@ public:
 
     HWND m_hWnd = nullptr;
 
-    // The layer's own entry points.
-    LRESULT DispatchMessage(UINT message, WPARAM wParam, LPARAM lParam);
-    void WindowDestroyed();
-    static std::unique_ptr<CWnd> MakeView(winlayer::Window& window);
+    // The window's messages, and its end (winlayer::MessageHandler).
+    LRESULT DispatchMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void WindowDestroyed() override;
 
 protected:
     friend class CDataExchange;
@@ -91,6 +92,9 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // The wrapper FromHandle hands out for a window that has no CWnd of its own.
+    static std::unique_ptr<CWnd> MakeView(winlayer::Window& window);
+
     struct CurrentMessage {
         UINT message = 0;
         WPARAM wParam = 0;

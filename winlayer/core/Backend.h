@@ -1,7 +1,7 @@
 #pragma once
 // What the layer needs of a display: it shows the top-level windows of the
 // window tree with the pixels the renderer draws, feeds input back through
-// winlayer/Input.h, and provides message boxes, the browser and the screen's
+// Input.h, and provides message boxes, the browser and the screen's
 // geometry. The headless backend keeps everything in memory for tests; a
 // display backend shows real windows.
 
@@ -45,7 +45,8 @@ public:
     virtual void WaitForInput() = 0;
 
     // A modal message box with the text and an OK button; the owner is already
-    // disabled. Returns the id of the button that closed it.
+    // disabled. Returns the id of the button that closed it. A display shows
+    // the layer's own box (MessageBoxWindow.h).
     virtual int ShowMessageBox(Window* owner, std::string_view title, std::string_view text, UINT type) = 0;
 
     // Opens a document or web address in the user's viewer; false on failure.

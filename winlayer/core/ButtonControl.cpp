@@ -3,8 +3,6 @@
 #include <utility>
 
 #include "winlayer/core/DeviceContext.h"
-#include "winlayer/core/Desktop.h"
-#include "winlayer/core/DialogWindow.h"
 #include "winlayer/core/GdiObjects.h"
 #include "winlayer/graphics/ClassicColours.h"
 #include "winlayer/graphics/Painter.h"
@@ -28,7 +26,7 @@ void ButtonControl::CancelPress()
     m_tracking = false;
     if (!std::exchange(m_pressed, false))
         return;
-    Desktop::The().Invalidate(*this);
+    Invalidate();
 }
 
 LRESULT ButtonControl::DefaultProcedure(UINT message, WPARAM wParam, LPARAM lParam)
@@ -53,11 +51,11 @@ void ButtonControl::PressEvent()
 {
     if (!IsLive())
         return;
-    if (DialogWindow* dialog = TopLevel().AsDialog(); dialog && (Style() & WS_TABSTOP))
-        dialog->SetFocus(this);
+    if (Style() & WS_TABSTOP)
+        TopLevel().SetFocus(this);
     m_tracking = true;
     m_pressed = true;
-    Desktop::The().Invalidate(*this);
+    Invalidate();
 }
 
 void ButtonControl::ReleaseEvent(int x, int y)
@@ -66,7 +64,7 @@ void ButtonControl::ReleaseEvent(int x, int y)
         return;
     m_tracking = false;
     m_pressed = false;
-    Desktop::The().Invalidate(*this);
+    Invalidate();
     if (ClientRect().Contains(x, y))
         Click();
 }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "winlayer/headless/HeadlessBackend.h"
+#include "winlayer/core/Input.h"
 #include "winlayer/core/Renderer.h"
 #include "winlayer/core/Window.h"
 
@@ -21,29 +21,33 @@ PixelRect Union(const PixelRect& a, const PixelRect& b)
 
 }  // namespace
 
+NoBackend::NoBackend()
+    : std::logic_error("winlayer: no backend shows the windows; install one before the first window is made "
+                       "(Desktop::SetBackend: a display backend in a program, a HeadlessBackend in a test)")
+{
+}
+
 Desktop& Desktop::The()
 {
     static Desktop desktop;
     return desktop;
 }
 
+WindowHost& WindowHost::The()
+{
+    return Desktop::The();
+}
+
 Backend& Desktop::GetBackend()
 {
-    if (m_backend)
-        return *m_backend;
-    if (!m_defaultBackend)
-        m_defaultBackend = m_defaultFactory ? m_defaultFactory() : std::make_unique<HeadlessBackend>(false);
-    return *m_defaultBackend;
+    if (!m_backend)
+        throw NoBackend();
+    return *m_backend;
 }
 
 void Desktop::SetBackend(Backend* backend)
 {
     m_backend = backend;
-}
-
-void Desktop::SetDefaultBackendFactory(std::function<std::unique_ptr<Backend>()> factory)
-{
-    m_defaultFactory = std::move(factory);
 }
 
 bool Desktop::IsRegistered(const Window& topLevel) const
@@ -145,7 +149,7 @@ void Desktop::Flush(Window& topLevel)
                 std::vector<const Window*>& painting;
                 ~Done() { painting.pop_back(); }
             } done{m_painting};
-            Renderer::Paint(topLevel, frame, region);
+            Renderer::Paint(topLevel, frame, region, IsCaptionActive(topLevel));
         }
         // The new place and the new pixels reach the backend back to back.
         if (changed)
@@ -182,6 +186,26 @@ void Desktop::TopLevelChanged(Window& topLevel)
 {
     if (IsRegistered(topLevel))
         topLevel.MarkBackendChange();
+}
+
+PixelRect Desktop::WorkArea()
+{
+    return GetBackend().WorkArea();
+}
+
+void Desktop::BeginMove(Window& topLevel)
+{
+    GetBackend().BeginMove(topLevel);
+}
+
+void Desktop::CancelCaptureWithin(Window& window)
+{
+    Input::CancelCaptureWithin(window);
+}
+
+void Desktop::Forget(Window& window)
+{
+    Input::Forget(window);
 }
 
 }  // namespace winlayer

@@ -5,31 +5,35 @@
 // loop goes idle or the program asks for it (UpdateWindow). So a handler that
 // rearranges a window reaches the screen as one frame, never half done.
 
-#include <functional>
-#include <memory>
+#include <stdexcept>
 #include <vector>
 
 #include "winlayer/core/Backend.h"
+#include "winlayer/core/WindowHost.h"
 
 namespace winlayer {
 
 class Window;
 
-class Desktop {
+// Windows were used before a backend was installed to show them.
+struct NoBackend : std::logic_error {
+    NoBackend();
+};
+
+class Desktop final : public WindowHost {
 public:
     static Desktop& The();
 
-    // The backend in use; the headless one is made when none was installed.
+    // The backend installed; without one, NoBackend is thrown, which says
+    // how to install one.
     Backend& GetBackend();
     void SetBackend(Backend* backend);
-    // How GetBackend makes a backend when none was installed.
-    void SetDefaultBackendFactory(std::function<std::unique_ptr<Backend>()> factory);
     bool HasBackend() const { return m_backend != nullptr; }
 
     void AddTopLevel(Window& window);
     void RemoveTopLevel(Window& window);
     // The top-level window that takes input: the last shown one that is enabled.
-    Window* ActiveWindow() const;
+    Window* ActiveWindow() const override;
     // Whether the program has the keyboard at all, as the backend reports it;
     // its active window's caption is drawn active only then.
     void SetApplicationActive(bool active);
@@ -38,9 +42,9 @@ public:
 
     // Marks the window's area for painting at the next flush: a control's
     // rectangle, or a top-level window's client area.
-    void Invalidate(Window& window);
+    void Invalidate(Window& window) override;
     // Marks a top-level window's whole surface, frame included.
-    void InvalidateFrame(Window& topLevel);
+    void InvalidateFrame(Window& topLevel) override;
     // Draws and presents what is pending in one top-level window, or in all,
     // and hands the backend the window's changed place, caption or state just
     // before its new pixels. While the window is being painted, a change that
@@ -51,16 +55,21 @@ public:
     void FlushAll();
 
     // Showing and hiding reach the backend at once; the pixels follow at the next flush.
-    void ShowTopLevel(Window& topLevel);
-    void HideTopLevel(Window& topLevel);
+    void ShowTopLevel(Window& topLevel) override;
+    void HideTopLevel(Window& topLevel) override;
     // The outer rectangle, caption, icons or minimized state changed: the
     // backend is told at the next flush.
-    void TopLevelChanged(Window& topLevel);
+    void TopLevelChanged(Window& topLevel) override;
+
+    // The backend's work area; a move by the pointer is the backend's; a
+    // window that is disabled, hidden or going away loses the pointer (Input).
+    PixelRect WorkArea() override;
+    void BeginMove(Window& topLevel) override;
+    void CancelCaptureWithin(Window& window) override;
+    void Forget(Window& window) override;
 
 private:
     Backend* m_backend = nullptr;
-    std::unique_ptr<Backend> m_defaultBackend;
-    std::function<std::unique_ptr<Backend>()> m_defaultFactory;
     bool IsRegistered(const Window& topLevel) const;
     // A caption drawn active that should no longer be, or the reverse, is marked for painting.
     void FollowActivation();

@@ -2,8 +2,8 @@
 
 #include "winlayer/core/ButtonControl.h"
 #include "winlayer/core/DeviceContext.h"
-#include "winlayer/core/Desktop.h"
 #include "winlayer/core/GdiObjects.h"
+#include "winlayer/core/WindowHost.h"
 #include "winlayer/graphics/ClassicColours.h"
 #include "winlayer/graphics/Painter.h"
 
@@ -23,11 +23,11 @@ void DialogWindow::SetFocus(Window* control)
     m_focus = control;
     if (previous) {
         Send(*previous, WM_KILLFOCUS, reinterpret_cast<WPARAM>(control), 0);
-        Desktop::The().Invalidate(*previous);
+        previous->Invalidate();
     }
     if (control) {
         Send(*control, WM_SETFOCUS, reinterpret_cast<WPARAM>(previous), 0);
-        Desktop::The().Invalidate(*control);
+        control->Invalidate();
     }
 }
 
@@ -144,15 +144,15 @@ LRESULT DialogWindow::SystemCommand(UINT command)
             SetIconic(false);
             m_restoreRect = Rect();
             m_zoomed = true;
-            Desktop::The().InvalidateFrame(*this);  // the box turns into the restore box
-            SetRect(Desktop::The().GetBackend().WorkArea());
+            InvalidateFrame();  // the box turns into the restore box
+            SetRect(WindowHost::The().WorkArea());
         }
         break;
     case SC_RESTORE:
         SetIconic(false);
         if (m_zoomed) {
             m_zoomed = false;
-            Desktop::The().InvalidateFrame(*this);
+            InvalidateFrame();
             Place(m_restoreRect);
         }
         break;

@@ -11,14 +11,15 @@ public:
     DialogWindow(int templateId, std::uint32_t style, std::uint32_t exStyle, const PixelRect& rect, std::string caption);
 
     int TemplateId() const { return m_templateId; }
+    DialogWindow* AsDialog() override { return this; }
 
-    Window* Focus() const { return m_focus; }
-    void SetFocus(Window* control);
+    Window* Focus() const override { return m_focus; }
+    void SetFocus(Window* control) override;
     // The first control that can take the focus, in tab order.
     Window* FirstTabStop() const;
     void MoveFocus(bool backwards);
     // The control is being disabled or hidden: the focus moves on.
-    void FocusLeaving(Window& control);
+    void FocusLeaving(Window& control) override;
 
     // Enter, Esc, Tab, Shift+Tab, Space and F1, as a dialog answers them.
     void HandleKey(UINT virtualKey, bool shift);

@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "winlayer/core/Desktop.h"
 #include "winlayer/core/DialogWindow.h"
 #include "winlayer/core/Window.h"
 #include "winlayer/core/WindowFrame.h"
+#include "winlayer/core/WindowHost.h"
 
 namespace winlayer::Input {
 
@@ -138,7 +138,7 @@ void WindowMouseDown(Window& topLevel, int x, int y)
         g_boxHolder = &topLevel;
         topLevel.SetPressedBox(part);
     } else if (part == FramePart::Caption) {
-        Desktop::The().GetBackend().BeginMove(topLevel);
+        WindowHost::The().BeginMove(topLevel);
     }
 }
 

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "winlayer/core/ButtonControl.h"
-#include "winlayer/CWnd.h"
 #include "winlayer/core/Desktop.h"
+#include "winlayer/core/ModalRun.h"
 #include "winlayer/core/StaticControl.h"
 #include "winlayer/graphics/Font.h"
 
-namespace winlayer::x11 {
+namespace winlayer {
 
 namespace {
 
@@ -20,17 +20,29 @@ constexpr int kMinimumTextWidth = 120;
 constexpr int kTextId = 0xFFFF;
 
 // Every way out of the box means OK: it has no other button.
-class MessageBoxHandler final : public CWnd {
-protected:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+class MessageBoxHandler final : public MessageHandler {
+public:
+    void Serve(DialogWindow& box)
     {
+        m_box = &box;
+        box.Attach(this);
+    }
+
+    LRESULT DispatchMessage(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (!m_box)
+            return 0;
         if (message == WM_COMMAND && (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL)) {
-            if (m_hWnd)
-                m_hWnd->AsDialog()->RequestEnd(IDOK);
+            m_box->RequestEnd(IDOK);
             return 0;
         }
-        return CWnd::WindowProc(message, wParam, lParam);
+        return m_box->DefaultProcedure(message, wParam, lParam);
     }
+
+    void WindowDestroyed() override { m_box = nullptr; }
+
+private:
+    DialogWindow* m_box = nullptr;
 };
 
 // The lines as the static control draws them: split at CR LF.
@@ -46,44 +58,9 @@ std::vector<std::string_view> Lines(std::string_view text)
     }
 }
 
-PixelRect Placed(int width, int height, const PixelRect& over, const PixelRect& workArea)
-{
-    int left = (over.left + over.right) / 2 - width / 2;
-    int top = (over.top + over.bottom) / 2 - height / 2;
-    left = std::max(workArea.left, std::min(left, workArea.right - width));
-    top = std::max(workArea.top, std::min(top, workArea.bottom - height));
-    return {left, top, left + width, top + height};
-}
-
-// Undoes the modal run also when it is left by an exception.
-class MessageBoxRun {
-public:
-    MessageBoxRun(std::unique_ptr<DialogWindow> window, Window* owner)
-        : m_window(std::move(window))
-    {
-        m_window->SetOwner(owner);
-        Desktop::The().AddTopLevel(*m_window);
-        m_handler.SubclassWindow(m_window.get());
-    }
-
-    ~MessageBoxRun()
-    {
-        m_window->SetVisible(false);
-        m_window->DestroySubtree();
-        Desktop::The().RemoveTopLevel(*m_window);
-    }
-
-    DialogWindow& Window() { return *m_window; }
-
-private:
-    std::unique_ptr<DialogWindow> m_window;
-    MessageBoxHandler m_handler;
-};
-
 }  // namespace
 
-std::unique_ptr<DialogWindow> BuildMessageBox(std::string_view title, std::string_view text, const Window* owner,
-                                              const PixelRect& workArea)
+std::unique_ptr<DialogWindow> BuildMessageBox(std::string_view title, std::string_view text)
 {
     auto font = Font::System();
     int textWidth = kMinimumTextWidth;
@@ -98,9 +75,7 @@ std::unique_ptr<DialogWindow> BuildMessageBox(std::string_view title, std::strin
     FrameInsets insets = InsetsFor(true, style, 0);
     int width = clientWidth + insets.left + insets.right;
     int height = clientHeight + insets.top + insets.bottom;
-    PixelRect rect = Placed(width, height, owner ? owner->Rect() : workArea, workArea);
-
-    auto box = std::make_unique<DialogWindow>(0, style, 0, rect, std::string(title));
+    auto box = std::make_unique<DialogWindow>(0, style, 0, PixelRect{0, 0, width, height}, std::string(title));
     PixelRect textRect{kMargin, kMargin, clientWidth - kMargin, kMargin + textHeight};
     box->AddChild(std::make_unique<StaticControl>(kTextId, WS_CHILD | WS_VISIBLE | SS_CENTER, 0, textRect,
                                                   std::string(text), 0));
@@ -115,14 +90,12 @@ std::unique_ptr<DialogWindow> BuildMessageBox(std::string_view title, std::strin
 
 int RunMessageBox(Window* owner, std::string_view title, std::string_view text)
 {
-    Desktop& desktop = Desktop::The();
-    MessageBoxRun run(BuildMessageBox(title, text, owner, desktop.GetBackend().WorkArea()), owner);
-    run.Window().SetVisible(true);
-    while (!run.Window().EndRequested()) {
-        desktop.FlushAll();
-        desktop.GetBackend().WaitForInput();
-    }
+    MessageBoxHandler handler;  // outlives the run, which tells it when the box is destroyed
+    ModalRun run(BuildMessageBox(title, text), owner);
+    handler.Serve(run.Dialog());
+    run.Dialog().PlaceCentredOver(owner ? owner->Rect() : Desktop::The().WorkArea());
+    run.ShowAndServe();
     return IDOK;
 }
 
-}  // namespace winlayer::x11
+}  // namespace winlayer

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "winlayer/core/Desktop.h"
 #include "winlayer/core/DeviceContext.h"
 #include "winlayer/core/FramePainter.h"
 #include "winlayer/core/Window.h"
@@ -67,14 +66,14 @@ void PaintChildren(Window& parent, const Painter& parentClient)
 
 }  // namespace
 
-void Renderer::Paint(Window& topLevel, Image& frame, const PixelRect& region)
+void Renderer::Paint(Window& topLevel, Image& frame, const PixelRect& region, bool captionActive)
 {
     Painter painter = Painter(frame).Clipped(region);
     if (topLevel.IsIconic()) {
         SendPaint(topLevel, painter);
         return;
     }
-    PaintFrame(topLevel, painter, Desktop::The().IsCaptionActive(topLevel));
+    PaintFrame(topLevel, painter, captionActive);
     Painter client = painter.ForChild(topLevel.ClientInSurface());
     client.FillRect(client.Clip(), classic::kFace);  // the dialog's background erase
     SendPaint(topLevel, client);

@@ -13,8 +13,9 @@ class Window;
 
 class Renderer {
 public:
-    // Paints the part `region` of frame, which must have the surface's size (Window::SurfaceRect).
-    static void Paint(Window& topLevel, Image& frame, const PixelRect& region);
+    // Paints the part `region` of frame, which must have the surface's size
+    // (Window::SurfaceRect); the caption is drawn active or inactive.
+    static void Paint(Window& topLevel, Image& frame, const PixelRect& region, bool captionActive);
 };
 
 }  // namespace winlayer

@@ -1,6 +1,5 @@
 #include "winlayer/core/StaticControl.h"
 
-#include "winlayer/core/Desktop.h"
 #include "winlayer/core/GdiObjects.h"
 #include "winlayer/graphics/ClassicColours.h"
 #include "winlayer/graphics/Painter.h"
@@ -34,7 +33,7 @@ HBITMAP StaticControl::SetPicture(HBITMAP picture)
             SetRect({rect.left, rect.top, rect.left + bitmap->image.Width(), rect.top + bitmap->image.Height()});
         }
     }
-    Desktop::The().Invalidate(*this);
+    Invalidate();
     return previous;
 }
 

@@ -3,40 +3,14 @@
 #include <algorithm>
 #include <utility>
 
-#include "winlayer/CWnd.h"
 #include "winlayer/core/CaptionReach.h"
 #include "winlayer/core/DeviceContext.h"
-#include "winlayer/core/Desktop.h"
-#include "winlayer/core/DialogWindow.h"
 #include "winlayer/core/GdiObjects.h"
-#include "winlayer/core/Input.h"
+#include "winlayer/core/Placement.h"
+#include "winlayer/core/WindowHost.h"
 #include "winlayer/graphics/Painter.h"
 
 namespace winlayer {
-
-FrameInsets InsetsFor(bool topLevel, std::uint32_t style, std::uint32_t exStyle)
-{
-    FrameInsets insets;
-    auto addAround = [&](int width) {
-        insets.left += width;
-        insets.top += width;
-        insets.right += width;
-        insets.bottom += width;
-    };
-    bool dialogFrame = (style & WS_DLGFRAME) || (exStyle & WS_EX_DLGMODALFRAME) || (topLevel && (style & DS_MODALFRAME))
-        || (style & WS_THICKFRAME);
-    if (dialogFrame)
-        addAround(kDialogFrameWidth);
-    else if (style & WS_BORDER)
-        addAround(1);
-    if (!topLevel && (style & WS_BORDER) && (exStyle & WS_EX_DLGMODALFRAME))
-        addAround(1);  // a framed label keeps its one-pixel line inside the raised frame
-    if (exStyle & WS_EX_CLIENTEDGE)
-        addAround(kClientEdgeWidth);
-    if (topLevel && (style & WS_CAPTION) == WS_CAPTION)
-        insets.top += kCaptionHeight;
-    return insets;
-}
 
 Window::Window(Kind kind, int id, std::uint32_t style, std::uint32_t exStyle, const PixelRect& rect, std::string text)
     : m_kind(kind)
@@ -84,11 +58,6 @@ Window* Window::ChildById(int id) const
     return nullptr;
 }
 
-DialogWindow* Window::AsDialog()
-{
-    return dynamic_cast<DialogWindow*>(this);
-}
-
 bool Window::IsShown() const
 {
     for (const Window* window = this; window; window = window->m_parent) {
@@ -113,22 +82,20 @@ bool Window::SetVisible(bool visible)
     if (was == visible)
         return was;
     if (!visible)
-        Input::CancelCaptureWithin(*this);
+        WindowHost::The().CancelCaptureWithin(*this);
     if (IsTopLevel()) {
         m_visible = visible;
         if (visible)
-            Desktop::The().ShowTopLevel(*this);
+            WindowHost::The().ShowTopLevel(*this);
         else
-            Desktop::The().HideTopLevel(*this);
+            WindowHost::The().HideTopLevel(*this);
         return was;
     }
-    Desktop::The().Invalidate(*this);
+    Invalidate();
     m_visible = visible;
     Send(*this, WM_SHOWWINDOW, visible ? TRUE : FALSE, 0);
-    if (!visible) {
-        if (DialogWindow* dialog = TopLevel().AsDialog())
-            dialog->FocusLeaving(*this);
-    }
+    if (!visible)
+        TopLevel().FocusLeaving(*this);
     return was;
 }
 
@@ -138,16 +105,14 @@ bool Window::SetEnabled(bool enabled)
     if (was == enabled)
         return was;
     if (!enabled)
-        Input::CancelCaptureWithin(*this);
+        WindowHost::The().CancelCaptureWithin(*this);
     m_enabled = enabled;
     Send(*this, WM_ENABLE, enabled ? TRUE : FALSE, 0);
-    if (!enabled && !IsTopLevel()) {
-        if (DialogWindow* dialog = TopLevel().AsDialog())
-            dialog->FocusLeaving(*this);
-    }
+    if (!enabled && !IsTopLevel())
+        TopLevel().FocusLeaving(*this);
     if (IsTopLevel())
-        Desktop::The().TopLevelChanged(*this);
-    Desktop::The().Invalidate(*this);
+        WindowHost::The().TopLevelChanged(*this);
+    Invalidate();
     return was;
 }
 
@@ -159,19 +124,24 @@ void Window::SetRect(const PixelRect& rect)
         bool resized = rect.Width() != m_rect.Width() || rect.Height() != m_rect.Height();
         m_rect = rect;
         if (resized)
-            Desktop::The().Invalidate(*this);
-        Desktop::The().TopLevelChanged(*this);
+            Invalidate();
+        WindowHost::The().TopLevelChanged(*this);
         return;
     }
-    Desktop::The().Invalidate(*this);
+    Invalidate();
     m_rect = rect;
-    Desktop::The().Invalidate(*this);
+    Invalidate();
 }
 
 void Window::Place(const PixelRect& rect)
 {
     FrameLayout frame = LayoutFrame(m_style, m_exStyle, rect.Width(), rect.Height(), false);
-    SetRect(KeepGripInside(rect, CaptionGrip(frame), Desktop::The().GetBackend().WorkArea()));
+    SetRect(KeepGripInside(rect, CaptionGrip(frame), WindowHost::The().WorkArea()));
+}
+
+void Window::PlaceCentredOver(const PixelRect& over)
+{
+    Place(CentredOver(m_rect, over, WindowHost::The().WorkArea()));
 }
 
 FrameInsets Window::Insets() const
@@ -231,10 +201,10 @@ void Window::SetText(std::string text)
         return;
     m_text = std::move(text);
     if (IsTopLevel()) {
-        Desktop::The().TopLevelChanged(*this);
-        Desktop::The().InvalidateFrame(*this);
+        WindowHost::The().TopLevelChanged(*this);
+        InvalidateFrame();
     } else {
-        Desktop::The().Invalidate(*this);
+        Invalidate();
     }
 }
 
@@ -242,7 +212,7 @@ void Window::SetFont(HFONT font, bool redraw)
 {
     m_font = font;
     if (redraw)
-        Desktop::The().Invalidate(*this);
+        Invalidate();
 }
 
 HICON Window::SetIcon(HICON icon, bool big)
@@ -251,24 +221,26 @@ HICON Window::SetIcon(HICON icon, bool big)
     HICON previous = slot;
     slot = icon;
     if (IsTopLevel()) {
-        Desktop::The().TopLevelChanged(*this);
-        Desktop::The().InvalidateFrame(*this);
+        WindowHost::The().TopLevelChanged(*this);
+        InvalidateFrame();
     }
     return previous;
-}
-
-CWnd& Window::View()
-{
-    if (!m_view)
-        m_view = CWnd::MakeView(*this);
-    return *m_view;
 }
 
 bool Window::HasFocus() const
 {
     const Window& top = TopLevel();
-    auto* dialog = dynamic_cast<const DialogWindow*>(&top);
-    return dialog && dialog->Focus() == this && Desktop::The().ActiveWindow() == &top;
+    return top.Focus() == this && WindowHost::The().ActiveWindow() == &top;
+}
+
+void Window::Invalidate()
+{
+    WindowHost::The().Invalidate(*this);
+}
+
+void Window::InvalidateFrame()
+{
+    WindowHost::The().InvalidateFrame(*this);
 }
 
 bool Window::IsTabStop() const
@@ -289,7 +261,7 @@ void Window::SetIconic(bool iconic)
         return;
     m_iconic = iconic;
     m_dirty = SurfaceRect();
-    Desktop::The().TopLevelChanged(*this);
+    WindowHost::The().TopLevelChanged(*this);
 }
 
 void Window::SetPressedBox(FramePart box)
@@ -297,7 +269,7 @@ void Window::SetPressedBox(FramePart box)
     if (box == m_pressedBox)
         return;
     m_pressedBox = box;
-    Desktop::The().InvalidateFrame(*this);
+    InvalidateFrame();
 }
 
 LRESULT Window::DefaultProcedure(UINT message, WPARAM, LPARAM)
@@ -327,7 +299,7 @@ void Window::DestroySubtree()
     if (m_destroyed)
         return;
     m_destroyed = true;
-    Input::Forget(*this);
+    WindowHost::The().Forget(*this);
     Send(*this, WM_DESTROY);
     for (auto& child : m_children)
         child->DestroySubtree();
@@ -338,10 +310,17 @@ void Window::DestroySubtree()
         m_view->WindowDestroyed();
 }
 
+FrameLayout LayoutFrame(const Window& topLevel)
+{
+    bool hasIcon = LiveIcon(topLevel.Icon(false)) || LiveIcon(topLevel.Icon(true));
+    return LayoutFrame(topLevel.Style(), topLevel.ExStyle(), topLevel.Rect().Width(), topLevel.Rect().Height(),
+                       hasIcon);
+}
+
 LRESULT Send(Window& window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (CWnd* wnd = window.Attached())
-        return wnd->DispatchMessage(message, wParam, lParam);
+    if (MessageHandler* handler = window.Attached())
+        return handler->DispatchMessage(message, wParam, lParam);
     return window.DefaultProcedure(message, wParam, lParam);
 }
 

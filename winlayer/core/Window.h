@@ -1,9 +1,9 @@
 #pragma once
 // One node of the window tree: a dialog or a control, what a HWND names.
 // Children are kept in z-order, the first on top, which is also template order,
-// creation order and tab order. A window may have a CWnd attached (bound by the
-// program); messages then pass through that object's message map before they
-// reach the window's own default processing.
+// creation order and tab order. A window may have a message handler attached
+// (the program's CWnd, bound to it); messages then pass through the handler
+// before they reach the window's own default processing.
 
 #include <memory>
 #include <string>
@@ -11,26 +11,16 @@
 #include <vector>
 
 #include "winlayer/core/Constants.h"
+#include "winlayer/core/MessageHandler.h"
 #include "winlayer/core/Types.h"
 #include "winlayer/core/WindowFrame.h"
 #include "winlayer/graphics/Image.h"
-
-class CWnd;
 
 namespace winlayer {
 
 class Painter;
 class DialogWindow;
 
-// The widths of the parts of a window outside its client area.
-struct FrameInsets {
-    int left = 0, top = 0, right = 0, bottom = 0;
-};
-
-// The classic frame that layouts given in outer pixels were drawn for.
-inline constexpr int kCaptionHeight = 19;
-inline constexpr int kDialogFrameWidth = 3;
-inline constexpr int kClientEdgeWidth = 2;
 inline constexpr int kIconSize = 32;
 
 class Window {
@@ -55,7 +45,14 @@ public:
     const std::vector<std::unique_ptr<Window>>& Children() const { return m_children; }
     Window& AddChild(std::unique_ptr<Window> child);
     Window* ChildById(int id) const;
-    DialogWindow* AsDialog();
+    virtual DialogWindow* AsDialog() { return nullptr; }
+
+    // Top-level only: the control that has the keyboard focus, giving it to
+    // one, and a control that is being disabled or hidden, which the focus
+    // leaves. A window that keeps no focus (only dialogs do) has none.
+    virtual Window* Focus() const { return nullptr; }
+    virtual void SetFocus(Window*) {}
+    virtual void FocusLeaving(Window&) {}
 
     // State.
     bool IsVisible() const { return m_visible; }
@@ -75,6 +72,10 @@ public:
     // amount that leaves enough of its caption in the work area to take hold
     // of it (CaptionReach.h). A place given from outside goes to SetRect.
     void Place(const PixelRect& rect);
+    // Top-level only: where a window opens over its owner. It is centred over
+    // `over` (the owner's outer rectangle, or the work area), inside the work
+    // area (Placement.h), and placed there as Place does.
+    void PlaceCentredOver(const PixelRect& over);
     FrameInsets Insets() const;
     // The client area in the window's own client coordinates, (0, 0) at its top-left.
     PixelRect ClientRect() const;
@@ -95,14 +96,22 @@ public:
     HICON Icon(bool big) const { return big ? m_bigIcon : m_smallIcon; }
     HICON SetIcon(HICON icon, bool big);
 
-    CWnd* Attached() const { return m_attached; }
-    void Attach(CWnd* wnd) { m_attached = wnd; }
-    // A wrapper handed out for a control that the program has not bound.
-    CWnd& View();
+    MessageHandler* Attached() const { return m_attached; }
+    void Attach(MessageHandler* handler) { m_attached = handler; }
+    // What the public face hands out for a control that the program has not
+    // bound: it lives as long as the window and is told of its destruction.
+    MessageHandler* View() const { return m_view.get(); }
+    void SetView(std::unique_ptr<MessageHandler> view) { m_view = std::move(view); }
 
     bool HasFocus() const;
 
-    // The window's own handling of a message: what CWnd::Default reaches.
+    // Marks the window's area for painting at the next flush: a control's
+    // rectangle, or a top-level window's client area; and a top-level
+    // window's whole surface, frame included.
+    void Invalidate();
+    void InvalidateFrame();
+
+    // The window's own handling of a message: what a handler leaves reaches it.
     virtual LRESULT DefaultProcedure(UINT message, WPARAM wParam, LPARAM lParam);
     // Whether a mouse press over the window stops here (false lets it pass to
     // what lies below, as static controls without SS_NOTIFY do).
@@ -154,8 +163,8 @@ private:
     Window* m_parent = nullptr;
     Window* m_owner = nullptr;
     std::vector<std::unique_ptr<Window>> m_children;
-    CWnd* m_attached = nullptr;
-    std::unique_ptr<CWnd> m_view;
+    MessageHandler* m_attached = nullptr;
+    std::unique_ptr<MessageHandler> m_view;
     DeviceContext* m_paintContext = nullptr;
     Image m_frame;
     PixelRect m_dirty;
@@ -163,11 +172,11 @@ private:
     FramePart m_pressedBox = FramePart::Nowhere;
 };
 
-// Delivers a message to a window: through its attached CWnd when it has one,
+// Delivers a message to a window: through its attached handler when it has one,
 // else straight to its default processing.
 LRESULT Send(Window& window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 
-// The frame widths a window of these styles gets.
-FrameInsets InsetsFor(bool topLevel, std::uint32_t style, std::uint32_t exStyle);
+// The frame of a top-level window as its style, size and icons lay it out.
+FrameLayout LayoutFrame(const Window& topLevel);
 
 }  // namespace winlayer

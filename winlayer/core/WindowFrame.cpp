@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "winlayer/core/GdiObjects.h"
-#include "winlayer/core/Window.h"
+#include "winlayer/core/Constants.h"
 
 namespace winlayer {
 
@@ -22,6 +21,30 @@ bool HasCaption(std::uint32_t style)
 }
 
 }  // namespace
+
+FrameInsets InsetsFor(bool topLevel, std::uint32_t style, std::uint32_t exStyle)
+{
+    FrameInsets insets;
+    auto addAround = [&](int width) {
+        insets.left += width;
+        insets.top += width;
+        insets.right += width;
+        insets.bottom += width;
+    };
+    bool dialogFrame = (style & WS_DLGFRAME) || (exStyle & WS_EX_DLGMODALFRAME) || (topLevel && (style & DS_MODALFRAME))
+        || (style & WS_THICKFRAME);
+    if (dialogFrame)
+        addAround(kDialogFrameWidth);
+    else if (style & WS_BORDER)
+        addAround(1);
+    if (!topLevel && (style & WS_BORDER) && (exStyle & WS_EX_DLGMODALFRAME))
+        addAround(1);  // a framed label keeps its one-pixel line inside the raised frame
+    if (exStyle & WS_EX_CLIENTEDGE)
+        addAround(kClientEdgeWidth);
+    if (topLevel && HasCaption(style))
+        insets.top += kCaptionHeight;
+    return insets;
+}
 
 FrameLayout LayoutFrame(std::uint32_t style, std::uint32_t exStyle, int width, int height, bool hasIcon)
 {
@@ -64,13 +87,6 @@ FrameLayout LayoutFrame(std::uint32_t style, std::uint32_t exStyle, int width, i
     int textRight = (systemMenu ? right : layout.captionBar.right) - kTextMargin;
     layout.text = {textLeft, layout.captionBar.top, std::max(textLeft, textRight), layout.captionBar.bottom};
     return layout;
-}
-
-FrameLayout LayoutFrame(const Window& topLevel)
-{
-    bool hasIcon = LiveIcon(topLevel.Icon(false)) || LiveIcon(topLevel.Icon(true));
-    return LayoutFrame(topLevel.Style(), topLevel.ExStyle(), topLevel.Rect().Width(), topLevel.Rect().Height(),
-                       hasIcon);
 }
 
 FramePart HitTestFrame(const FrameLayout& layout, int x, int y)

@@ -11,7 +11,18 @@
 
 namespace winlayer {
 
-class Window;
+// The widths of the parts of a window outside its client area.
+struct FrameInsets {
+    int left = 0, top = 0, right = 0, bottom = 0;
+};
+
+// The classic frame that layouts given in outer pixels were drawn for.
+inline constexpr int kCaptionHeight = 19;
+inline constexpr int kDialogFrameWidth = 3;
+inline constexpr int kClientEdgeWidth = 2;
+
+// The frame widths a window of these styles gets.
+FrameInsets InsetsFor(bool topLevel, std::uint32_t style, std::uint32_t exStyle);
 
 // What lies under a point of the outer window.
 enum class FramePart { Nowhere, Client, Caption, MinimizeBox, MaximizeBox, CloseBox, Border };
@@ -35,7 +46,6 @@ struct FrameLayout {
 // that WS_MINIMIZEBOX and WS_MAXIMIZEBOX ask for; a tool window
 // (WS_EX_TOOLWINDOW) has the close box only and no icon.
 FrameLayout LayoutFrame(std::uint32_t style, std::uint32_t exStyle, int width, int height, bool hasIcon);
-FrameLayout LayoutFrame(const Window& topLevel);
 
 FramePart HitTestFrame(const FrameLayout& layout, int x, int y);
 

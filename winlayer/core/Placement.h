@@ -1,0 +1,14 @@
+#pragma once
+// Where a window opens over its owner: dialogs over the window that opened
+// them, message boxes over the window the user works in.
+
+#include "winlayer/graphics/Image.h"
+
+namespace winlayer {
+
+// A rectangle of rect's size centred over `over` (the owner's outer
+// rectangle, or the work area without an owner), then shifted to lie inside
+// the work area, the left and top edges winning where it does not fit.
+PixelRect CentredOver(const PixelRect& rect, const PixelRect& over, const PixelRect& workArea);
+
+}  // namespace winlayer
