@@ -1,7 +1,8 @@
 #pragma once
 // The application object. The program defines one global object of a class
 // derived from CWinApp; the program's entry (WinMain, called by the main
-// function of the winlayer_main library) finds it and runs it.
+// function of the winlayer_x11_main library once a backend is installed)
+// finds it and runs it.
 
 #include <string>
 

@@ -22,8 +22,8 @@ PixelRect Union(const PixelRect& a, const PixelRect& b)
 }  // namespace
 
 NoBackend::NoBackend()
-    : std::logic_error("winlayer: no backend shows the windows; install one before the first window is made "
-                       "(Desktop::SetBackend: a display backend in a program, a HeadlessBackend in a test)")
+    : std::logic_error("winlayer: no backend is installed to show the windows; install one first with "
+                       "Desktop::SetBackend (a display backend in a program, a HeadlessBackend in a test)")
 {
 }
 
@@ -65,9 +65,11 @@ void Desktop::RemoveTopLevel(Window& window)
 {
     if (!IsRegistered(window))
         return;
-    if (window.IsVisible())
-        GetBackend().WindowHidden(window);
-    GetBackend().WindowDestroyed(window);
+    if (m_backend) {  // without one, nothing was ever shown
+        if (window.IsVisible())
+            m_backend->WindowHidden(window);
+        m_backend->WindowDestroyed(window);
+    }
     std::erase(m_topLevels, &window);
     if (m_drawnActive == &window)
         m_drawnActive = nullptr;
@@ -178,8 +180,8 @@ void Desktop::ShowTopLevel(Window& topLevel)
 
 void Desktop::HideTopLevel(Window& topLevel)
 {
-    if (IsRegistered(topLevel))
-        GetBackend().WindowHidden(topLevel);
+    if (IsRegistered(topLevel) && m_backend)  // without one, nothing was ever shown
+        m_backend->WindowHidden(topLevel);
 }
 
 void Desktop::TopLevelChanged(Window& topLevel)

@@ -25,7 +25,8 @@ public:
     static Desktop& The();
 
     // The backend installed; without one, NoBackend is thrown, which says
-    // how to install one.
+    // how to install one. Only what hides or removes a window goes on
+    // without one: then nothing was ever shown.
     Backend& GetBackend();
     void SetBackend(Backend* backend);
     bool HasBackend() const { return m_backend != nullptr; }
