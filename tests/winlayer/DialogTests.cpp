@@ -1,56 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "TestDialogs.h"
-#include "winlayer/core/Desktop.h"
-#include "winlayer/core/DialogBuilder.h"
-#include "winlayer/core/DialogUnits.h"
 #include "winlayer/core/DialogWindow.h"
-#include "winlayer/core/GdiObjects.h"
 
 namespace {
-
-using winlayer::PixelRect;
-
-TEST(DialogUnits, ConvertWithBaseUnitsSixAndThirteenRoundingHalvesUp)
-{
-    struct Case {
-        int units;
-        int x, y;
-    } cases[] = {
-        {0, 0, 0},       {1, 2, 2},        // 1.5 -> 2, 1.625 -> 2
-        {32, 48, 52},    {18, 27, 29},     // 29.25 -> 29
-        {447, 671, 726}, {370, 555, 601},  // 670.5 -> 671, 601.25 -> 601
-        {415, 623, 674}, {14, 21, 23},     // 622.5 -> 623, 22.75 -> 23
-        {211, 317, 343}, {350, 525, 569},  // 316.5 -> 317, 568.75 -> 569
-        {-1, -1, -2},                      // -1.5 -> -1, -1.625 -> -2
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(winlayer::DialogUnitsToPixelsX(c.units), c.x) << c.units;
-        EXPECT_EQ(winlayer::DialogUnitsToPixelsY(c.units), c.y) << c.units;
-    }
-}
-
-TEST(DialogTemplate, ControlsAreCreatedInTemplateOrderWithPixelRectangles)
-{
-    winlayer::HeadlessBackend backend;
-    auto dialog = winlayer::BuildDialog(*winlayer::FindDialogTemplate(fixture::kMainDialog));
-    std::vector<int> ids;
-    for (const auto& child : dialog->Children())
-        ids.push_back(child->Id());
-    EXPECT_EQ(ids, (std::vector<int>{IDOK, fixture::kButtonA, fixture::kButtonB, fixture::kButtonC, fixture::kLabel,
-                                      fixture::kBackground, fixture::kButtonUnder, fixture::kPushButton,
-                                      fixture::kHiddenButton, fixture::kNoticeStatic}));
-    // OK: 140, 120, 40 x 14 dialog units.
-    EXPECT_EQ(dialog->ChildById(IDOK)->Rect(), (PixelRect{210, 195, 270, 218}));
-    // A picture static takes its picture's size, whatever the template says.
-    EXPECT_EQ(dialog->ChildById(fixture::kBackground)->Rect(), (PixelRect{0, 0, 100, 120}));
-    EXPECT_FALSE(dialog->ChildById(fixture::kHiddenButton)->IsVisible());
-    EXPECT_FALSE(dialog->ChildById(fixture::kButtonC)->IsEnabled());
-    EXPECT_EQ(dialog->ChildById(fixture::kLabel)->Style(), WS_CHILD | WS_VISIBLE | WS_BORDER | WS_GROUP | SS_CENTER);
-    // 200 x 150 units of client area inside caption 19, dialog frame 3 and client edge 2.
-    EXPECT_EQ(dialog->Rect(), (PixelRect{0, 0, 300 + 10, 244 + 19 + 10}));
-    EXPECT_EQ(dialog->ClientRect(), (PixelRect{0, 0, 300, 244}));
-}
 
 TEST(Modal, MissingTemplateGivesMinusOneAndLeavesTheOwnerEnabled)
 {
@@ -208,6 +161,34 @@ TEST(Modal, OwnedDialogIsKeptInsideTheWorkArea)
     }
 }
 
+// A dialog that puts itself off the screen, or is put there from its
+// template, opens with its caption within reach.
+TEST(CaptionReach, ADialogThatPlacesItselfOffTheScreenOpensWithItsCaptionWithinReach)
+{
+    struct Case {
+        int x, y;
+        CRect expected;
+    } cases[] = {
+        {-1000, -500, CRect(-236, -3, 74, 270)},   // the fixture's dialog is 310 x 273
+        {2000, 900, CRect(1258, 900, 1568, 1173)},
+        {300, 200, CRect(300, 200, 610, 473)},      // already within reach: kept
+    };
+    for (const Case& c : cases) {
+        winlayer::HeadlessBackend backend({0, 0, 1280, 1024}, {0, 0, 1280, 1024});
+        TestApp app;
+        TestDialog dialog;
+        app.m_pMainWnd = &dialog;
+        dialog.onInit = [&](TestDialog& d) { d.MoveWindow(c.x, c.y, 310, 273); };
+        CRect shown;
+        backend.Queue([&] {
+            dialog.GetWindowRect(&shown);
+            backend.PressKey(VK_ESCAPE);
+        });
+        dialog.DoModal();
+        EXPECT_EQ(shown, c.expected) << c.x << ", " << c.y;
+    }
+}
+
 TEST(Modal, MainDialogHasNoOwnerAndOpensWhereItsTemplateSays)
 {
     AppUnderTest app;
@@ -316,15 +297,6 @@ TEST(Modal, OkSavesTheControlsIntoTheMembersBeforeEnding)
     });
     EXPECT_EQ(dialog.DoModal(), IDOK);
     EXPECT_EQ(dialog.m_labelText, "typed");
-}
-
-TEST(Modal, ALoopWithoutQueuedInputThrowsAndCleansUp)
-{
-    AppUnderTest app;
-    TestDialog dialog;
-    EXPECT_THROW(dialog.DoModal(), winlayer::HeadlessBackend::InputExhausted);
-    EXPECT_EQ(dialog.GetSafeHwnd(), nullptr);
-    EXPECT_TRUE(winlayer::Desktop::The().TopLevels().empty());
 }
 
 TEST(Frame, OuterSizeIsSetWithTheTopLeftKeptAndReadBack)

@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include "TestDialogs.h"
 #include "winlayer/core/CaptionReach.h"
+#include "winlayer/core/Constants.h"
 #include "winlayer/core/WindowFrame.h"
 
 namespace winlayer {
@@ -134,34 +134,6 @@ TEST(CaptionReach, TheGripIsTheCaptionUpToItsFirstBox)
         EXPECT_EQ(winlayer::HitTestFrame(layout, grip.left - 1, grip.top), FramePart::Border);
     }
     EXPECT_TRUE(winlayer::CaptionGrip(winlayer::LayoutFrame(WS_POPUP | WS_BORDER, 0, 200, 100, false)).IsEmpty());
-}
-
-// A dialog that puts itself off the screen, or is put there from its
-// template, opens with its caption within reach.
-TEST(CaptionReach, ADialogThatPlacesItselfOffTheScreenOpensWithItsCaptionWithinReach)
-{
-    struct Case {
-        int x, y;
-        CRect expected;
-    } cases[] = {
-        {-1000, -500, CRect(-236, -3, 74, 270)},   // the fixture's dialog is 310 x 273
-        {2000, 900, CRect(1258, 900, 1568, 1173)},
-        {300, 200, CRect(300, 200, 610, 473)},      // already within reach: kept
-    };
-    for (const Case& c : cases) {
-        winlayer::HeadlessBackend backend({0, 0, 1280, 1024}, {0, 0, 1280, 1024});
-        TestApp app;
-        TestDialog dialog;
-        app.m_pMainWnd = &dialog;
-        dialog.onInit = [&](TestDialog& d) { d.MoveWindow(c.x, c.y, 310, 273); };
-        CRect shown;
-        backend.Queue([&] {
-            dialog.GetWindowRect(&shown);
-            backend.PressKey(VK_ESCAPE);
-        });
-        dialog.DoModal();
-        EXPECT_EQ(shown, c.expected) << c.x << ", " << c.y;
-    }
 }
 
 }  // namespace
