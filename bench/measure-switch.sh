@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Measures a switch of layout: time from a click on the maximize box to the
+# other layout's finished frame on screen, both ways, over several switches
+# on a private Xvfb with no window manager.
+# Usage: bench/measure-switch.sh [build directory] [switches each way]
+set -euo pipefail
+build=${1:-build/release}
+each=${2:-20}
+work=$(mktemp -d)
+trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
+
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+exec 3>&-
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+export DISPLAY=":$(head -n1 "$work/display")"
+
+"$build/bench/switch_probe" $((2 * each)) "$build/corvex" >"$work/runs"
+for layout in compact table; do
+    ms=$(grep "^$layout-ms " "$work/runs" | cut -d' ' -f2 | sort -n)
+    count=$(wc -l <<<"$ms")
+    middle=$(( (count + 1) / 2 ))
+    echo "to the $layout layout, $count switches: median $(sed -n "${middle}p" <<<"$ms") ms" \
+         "(min $(head -n1 <<<"$ms"), max $(tail -n1 <<<"$ms"))"
+done
