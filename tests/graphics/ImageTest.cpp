@@ -31,7 +31,7 @@ TEST(ImageConstruction, EveryPixelTakesTheFillColour)
     const Image image(3, 2, Rgb{1, 2, 3});
     EXPECT_EQ(image.Width(), 3);
     EXPECT_EQ(image.Height(), 2);
-    EXPECT_EQ(image.Pixels(), std::vector<Rgb>(6, Rgb{1, 2, 3}));
+    EXPECT_EQ(std::vector<Rgb>(image.Pixels().begin(), image.Pixels().end()), std::vector<Rgb>(6, Rgb{1, 2, 3}));
     EXPECT_TRUE(Image().IsEmpty());
 }
 
