@@ -13,7 +13,9 @@ namespace winlayer {
 namespace pixel_memory {
 
 inline constexpr std::size_t kSmallestKept = 256 * 1024;  // a help page is 1.2 MB, a card 10 KB
-inline constexpr std::size_t kBlocksKept = 6;             // what one help window holds
+// What one help window gives back as it closes: its frame, two pages (its
+// own and the one its template loaded) and, headless, two copies of its screen.
+inline constexpr std::size_t kBlocksKept = 6;
 
 void* Take(std::size_t bytes);
 void Give(void* block, std::size_t bytes);
