@@ -94,7 +94,8 @@ bool NextDamage(Probe& probe, Clock::time_point deadline)
         while (XPending(probe.display)) {
             XEvent event;
             XNextEvent(probe.display, &event);
-            if (event.type == CreateNotify && !probe.window && event.xcreatewindow.parent == DefaultRootWindow(probe.display)) {
+            if (event.type == CreateNotify && !probe.window
+                && event.xcreatewindow.parent == DefaultRootWindow(probe.display)) {
                 probe.window = event.xcreatewindow.window;
                 XDamageCreate(probe.display, probe.window, XDamageReportNonEmpty);
             } else if (event.type == probe.damageEvent + XDamageNotify) {

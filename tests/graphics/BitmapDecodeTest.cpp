@@ -97,7 +97,8 @@ std::vector<DepthCase> DepthCases()
     {
         // Channels wider than 8 bits keep their top 8: 12-10-10, and one
         // channel the whole pixel.
-        DibSpec spec{.width = 2, .height = 1, .bitCount = 32, .compression = 3, .masks = {0xFFF00000, 0x000FFC00, 0x000003FF}};
+        DibSpec spec{.width = 2, .height = 1, .bitCount = 32, .compression = 3,
+                     .masks = {0xFFF00000, 0x000FFC00, 0x000003FF}};
         spec.pixels = {0xABC00000 | (0x3FFu << 10) | 0x200, 0x10000000};
         cases.push_back({"32 bpp bitfields 12-10-10", spec, {Rgb{0xAB, 0xFF, 0x80}, Rgb{0x10, 0, 0}}});
     }

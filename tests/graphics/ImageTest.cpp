@@ -81,8 +81,8 @@ TEST(ImageCopy, OnlyWhatLiesInsideBothImagesIsCopiedToItsPlace)
 TEST(ImageReset, EveryPixelTakesTheFillAtTheNewSizeGrowingOrShrinking)
 {
     Image image = Numbered(6, 4, 9);
-    for (auto [width, height, fill] : {std::tuple{3, 2, Rgb{1, 2, 3}}, std::tuple{9, 7, Rgb{}}, std::tuple{0, 5, Rgb{4, 4, 4}},
-                                        std::tuple{4, 4, Rgb{7, 8, 9}}}) {
+    for (auto [width, height, fill] : {std::tuple{3, 2, Rgb{1, 2, 3}}, std::tuple{9, 7, Rgb{}},
+                                       std::tuple{0, 5, Rgb{4, 4, 4}}, std::tuple{4, 4, Rgb{7, 8, 9}}}) {
         image.Reset(width, height, fill);
         EXPECT_TRUE(image == Image(width, height, fill)) << width << " x " << height;
     }

@@ -38,13 +38,14 @@ void Image::Reset(int width, int height, Rgb fill)
 void CopyArea(const Image& source, const PixelRect& area, Image& target, int x, int y)
 {
     // Clipped to the source, then to the target in the source's coordinates.
+    const int dx = x - area.left, dy = y - area.top;
     const PixelRect from = area.Intersect({0, 0, source.Width(), source.Height()})
-                               .Intersect(PixelRect{0, 0, target.Width(), target.Height()}.Offset(area.left - x, area.top - y));
+                               .Intersect(PixelRect{0, 0, target.Width(), target.Height()}.Offset(-dx, -dy));
     if (from.IsEmpty())
         return;
-    const int dx = x - area.left, dy = y - area.top;
+    const std::size_t rowBytes = sizeof(Rgb) * std::size_t(from.Width());
     for (int row = from.top; row < from.bottom; ++row)
-        std::memcpy(target.Row(row + dy) + from.left + dx, source.Row(row) + from.left, sizeof(Rgb) * std::size_t(from.Width()));
+        std::memcpy(target.Row(row + dy) + from.left + dx, source.Row(row) + from.left, rowBytes);
 }
 
 }  // namespace winlayer

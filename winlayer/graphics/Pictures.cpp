@@ -162,7 +162,9 @@ std::optional<DibLayout> ReadDibHeader(Bytes bytes, std::size_t at)
 class ChannelReader {
 public:
     explicit ChannelReader(ChannelMask mask)
-        : m_shift(mask.shift), m_bits(mask.bits), m_valueMask(static_cast<std::uint32_t>((std::uint64_t{1} << mask.bits) - 1))
+        : m_shift(mask.shift),
+          m_bits(mask.bits),
+          m_valueMask(static_cast<std::uint32_t>((std::uint64_t{1} << mask.bits) - 1))  // 32 bits wide included
     {
         if (m_bits <= 8) {
             for (std::uint32_t value = 0; value <= m_valueMask; ++value)
@@ -224,8 +226,9 @@ public:
             break;
         case 32:
             for (int x = 0; x < width; ++x, data += 4)
-                out[x] = Channels(static_cast<std::uint32_t>(data[0]) | static_cast<std::uint32_t>(data[1]) << 8 |
-                                  static_cast<std::uint32_t>(data[2]) << 16 | static_cast<std::uint32_t>(data[3]) << 24);
+                out[x] = Channels(static_cast<std::uint32_t>(data[0]) | static_cast<std::uint32_t>(data[1]) << 8
+                                  | static_cast<std::uint32_t>(data[2]) << 16
+                                  | static_cast<std::uint32_t>(data[3]) << 24);
             break;
         case 8:
             for (int x = 0; x < width; ++x)
