@@ -102,7 +102,7 @@ class DeepExpression : public ::testing::TestWithParam<DeepCase> {};
 // Deep nesting stops with the script's place instead of overflowing the stack.
 TEST_P(DeepExpression, IsRefusedAtItsLine)
 {
-    std::string error = ErrorOf("\n" + OneControlDialog(GetParam().controlFields));
+    std::string error = ErrorOf(std::string("\n") + OneControlDialog(GetParam().controlFields));
     EXPECT_THAT(error, HasSubstr("script.rc:4: error: expression nested more than 256 deep"));
 }
 
