@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <atomic>
-#include <system_error>
 #include <thread>
 #include <vector>
 
 #include "equity/BoardWalk.h"
+#include "equity/HelperThreads.h"
 
 int CountingThreads()
 {
@@ -25,24 +25,12 @@ WinsAndTies CountWinsAndTies(const CCard* dealt, int dealtCount, int threadCount
         }
     };
 
-    threadCount = std::max(threadCount, 1);
-    std::vector<WinsAndTies> threadTallies(threadCount);
-    std::vector<std::thread> helpers;
-    helpers.reserve(threadCount - 1);
-    for (int t = 1; t < threadCount; ++t) {
-        try {
-            helpers.emplace_back(countGroups, std::ref(threadTallies[t]));
-        } catch (const std::system_error&) {
-            break;  // the groups it would have taken are left to the others
-        }
-    }
-    countGroups(threadTallies[0]);
-    for (std::thread& helper : helpers) {
-        helper.join();
-    }
+    std::vector<WinsAndTies> runnerTallies(std::max(threadCount, 1));
+    HelperThreads::Shared().Run(static_cast<int>(runnerTallies.size()) - 1,
+                                [&](int runner) { countGroups(runnerTallies[runner]); });
 
     WinsAndTies total;
-    for (const WinsAndTies& tallies : threadTallies) {
+    for (const WinsAndTies& tallies : runnerTallies) {
         for (int player = 0; player < kMaxPlayers; ++player) {
             total.wins[player] += tallies.wins[player];
             total.ties[player] += tallies.ties[player];
