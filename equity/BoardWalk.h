@@ -31,8 +31,10 @@ public:
     void Walk(Group group, WinsAndTies& tallies) const;
 
 private:
+    // Out of line, so that each walk is compiled as one piece whatever the
+    // link does: inlined into its caller at link time it came out slower.
     template <int Players>
-    void WalkFor(Group group, WinsAndTies& tallies) const;
+    [[gnu::noinline]] void WalkFor(Group group, WinsAndTies& tallies) const;
 
     int m_players;
     int m_cardsLeft;  // undealt cards, in deck order
