@@ -1,14 +1,21 @@
-// Speed of the exact count: whole board walks for 2, 4 and 10 players, and the
-// seven-card evaluator on its own.
+// Speed of the exact count: the reference walk and the fast walk on the same
+// deals in the same run, the fast walk on 1 to 8 threads, and the seven-card
+// evaluator on its own.
+//
+// Counter per_eval: wall time of one count divided by its evaluations
+// (players times boards). Scaling is the one-thread time over the time on n
+// threads, read from the rows of one deal.
 
 #include <benchmark/benchmark.h>
 
 #include <random>
 #include <vector>
 
-#include "equity/BoardEnumeration.h"
 #include "equity/Deck.h"
+#include "equity/ReferenceBoardWalk.h"
+#include "equity/WinsAndTies.h"
 #include "evaluation/SuitTally.h"
+#include "tests/support/PokerOracle.h"
 
 namespace {
 
@@ -18,24 +25,61 @@ const CHandRankTable& Table()
     return table;
 }
 
-// Fixed deals, two cards a player, spread over the deck.
-const CCard kDeal[20] = {
-    CCard(14, 0), CCard(13, 0), CCard(12, 1), CCard(12, 3), CCard(9, 2),  CCard(8, 2),
-    CCard(7, 1),  CCard(2, 3),  CCard(11, 0), CCard(10, 0), CCard(5, 2),  CCard(5, 1),
-    CCard(3, 3),  CCard(4, 3),  CCard(14, 1), CCard(6, 0),  CCard(13, 2), CCard(9, 1),
-    CCard(8, 3),  CCard(7, 0),
+const char* const kDeals[] = {
+    "As Ks Qd Qc",
+    "As Ks Qd Qc Jh Th 9c 9d",
+    "Ah Kh Qs Js Tc 9c 8d 7d 6s 6h 5c 4c 3d 2d Ad Qc Ks Jd 7c 7s",
 };
 
-void BM_EnumerateBoards(benchmark::State& state)
+std::vector<CCard> Deal(int index)
 {
-    const int players = static_cast<int>(state.range(0));
+    std::vector<CCard> dealt;
+    for (const oracle::Card& card : oracle::ParseCards(kDeals[index])) {
+        dealt.emplace_back(card.rank, card.suit);
+    }
+    return dealt;
+}
+
+double Evaluations(int dealtCount)
+{
+    const double left = kDeckSize - dealtCount;
+    const double boards = left * (left - 1) * (left - 2) * (left - 3) * (left - 4) / 120;
+    return boards * (dealtCount / 2);
+}
+
+void CountEvaluations(benchmark::State& state, int dealtCount)
+{
+    state.counters["per_eval"] = benchmark::Counter(
+        Evaluations(dealtCount), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.SetLabel(kDeals[state.range(0)]);
+}
+
+void BM_ReferenceWalk(benchmark::State& state)
+{
+    const std::vector<CCard> dealt = Deal(static_cast<int>(state.range(0)));
     double tallies[kBoardTallyCount];
     for (auto _ : state) {
-        EnumerateBoards(Table(), kDeal, 2 * players, tallies);
+        EnumerateBoardsReference(Table(), dealt.data(), static_cast<int>(dealt.size()), tallies);
         benchmark::DoNotOptimize(tallies);
     }
+    CountEvaluations(state, static_cast<int>(dealt.size()));
 }
-BENCHMARK(BM_EnumerateBoards)->Arg(2)->Arg(4)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReferenceWalk)->ArgName("deal")->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_FastWalk(benchmark::State& state)
+{
+    const std::vector<CCard> dealt = Deal(static_cast<int>(state.range(0)));
+    const int threads = static_cast<int>(state.range(1));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(CountWinsAndTies(dealt.data(), static_cast<int>(dealt.size()), threads));
+    }
+    CountEvaluations(state, static_cast<int>(dealt.size()));
+}
+BENCHMARK(BM_FastWalk)
+    ->ArgNames({"deal", "threads"})
+    ->ArgsProduct({{0, 1, 2}, {1, 2, 3, 4, 5, 6, 7, 8}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // Random seven-card hands with their suit tallies, evaluated in turn.
 void BM_EvaluateHand(benchmark::State& state)

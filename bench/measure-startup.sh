@@ -6,15 +6,7 @@
 set -euo pipefail
 build=${1:-build/release}
 runs=${2:-20}
-work=$(mktemp -d)
-trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
-
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-exec 3>&-
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-export DISPLAY=":$(head -n1 "$work/display")"
+source "$(dirname "$0")/private-display.sh"
 
 # (300, 300) lies on the table's felt in the first frame.
 for _ in $(seq "$runs"); do

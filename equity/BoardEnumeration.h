@@ -1,7 +1,8 @@
 #pragma once
 // The exact count behind every result: every five-card board left in the deck,
 // every player's best hand on it, and per player the boards won outright and
-// the boards tied for the best hand.
+// the boards tied for the best hand. The count runs on every core the system
+// reports (equity/WinsAndTies.h) and returns when it is complete.
 
 #include "equity/Card.h"
 #include "evaluation/HandRankTable.h"
@@ -13,7 +14,9 @@ inline constexpr int kBoardTallyCount = 2 * kMaxPlayers;
 // guarantees an even count from 4 to 20 of distinct real cards. On return
 // boardTallies[2i] holds player i's outright wins and boardTallies[2i + 1] the
 // boards on which player i ties for the best hand; seats without a player hold
-// 0. All twenty entries are written, and the array serves as working storage
-// while the walk runs.
+// 0. All twenty entries are written.
+//
+// `table` is not read: hands are valued by the fast evaluator, whose tables
+// are generated from the hand-rank table's rule (evaluation/HandStrength.h).
 void EnumerateBoards(const CHandRankTable& table, const CCard* dealt, int dealtCount,
                      double* boardTallies);

@@ -17,6 +17,9 @@ cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release
 cmake --build build/release -j "$jobs"
 ctest --test-dir build/release --output-on-failure -j "$jobs"
 
-cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVEX_SANITIZE=ON -DCORVEX_BENCHMARKS=OFF
+# -O1 runs the checked tests about as fast as -O2 and compiles in half the
+# time; line tables (-g1) are all a sanitizer's report needs.
+cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" \
+  -DCORVEX_SANITIZE=ON -DCORVEX_BENCHMARKS=OFF
 cmake --build build/sanitize -j "$jobs"
 ctest --test-dir build/sanitize --output-on-failure -j "$jobs"

@@ -1,129 +1,33 @@
-// Writes the constants of the hand-rank table: every multiset of seven ranks
-// with no rank more than four times, in descending order of rank key, with the
-// value of its best hand when suits are ignored.
+// Writes the constants of the hand-rank table and of the fast evaluator into
+// a directory:
+//   RankKeys.inc, HandValues.inc  every multiset of seven ranks with no rank
+//       more than four times, in descending order of rank key, with the value
+//       of its best hand when suits are ignored
+//   SlotDisplacements.inc, StrengthBySlot.inc, FlushStrengths.inc,
+//   HandValueOfStrength.inc  the fast evaluator's tables, derived from those
+//       columns and the flush rule (evaluation/HandStrength.h)
 //
-// Usage: GenerateRankTable <rank-keys.inc> <hand-values.inc>
+// Usage: GenerateRankTable <directory>
 
-#include <array>
 #include <cstdio>
+#include <string>
 #include <vector>
+
+#include "HandRules.h"
+#include "StrengthTables.h"
 
 namespace {
 
-using Ranks = std::array<int, 7>;  // high to low
-
-// Walks the non-increasing tuples in descending lexicographic order; a rank
-// that already fills the four positions before it is passed over.
-void ListTuples(Ranks& tuple, int position, std::vector<Ranks>& out)
+template <typename Number>
+bool WriteColumn(const std::string& path, const std::vector<Number>& numbers, const char* suffix)
 {
-    if (position == 7) {
-        out.push_back(tuple);
-        return;
-    }
-    const int highest = position == 0 ? 14 : tuple[position - 1];
-    for (int rank = highest; rank >= 2; --rank) {
-        if (position >= 4 && tuple[position - 4] == rank) {
-            continue;
-        }
-        tuple[position] = rank;
-        ListTuples(tuple, position + 1, out);
-    }
-}
-
-long long RankKey(const Ranks& ranks)
-{
-    long long key = 0;
-    for (int rank : ranks) {
-        key = key * 15 + rank;
-    }
-    return key;
-}
-
-long long HandValue(int category, std::array<int, 5> played)
-{
-    long long value = 0;
-    for (int rank : played) {
-        value = value * 15 + rank;
-    }
-    return category * 759375LL + value;
-}
-
-// The highest ranks present other than `skipA` and `skipB`, high to low.
-std::vector<int> OtherRanks(const std::array<int, 15>& counts, int skipA, int skipB = 0)
-{
-    std::vector<int> ranks;
-    for (int rank = 14; rank >= 2; --rank) {
-        if (counts[rank] > 0 && rank != skipA && rank != skipB) {
-            ranks.push_back(rank);
-        }
-    }
-    return ranks;
-}
-
-// The value of seven ranks with suits ignored: the first category that applies.
-long long ValueOf(const Ranks& ranks)
-{
-    std::array<int, 15> counts{};
-    for (int rank : ranks) {
-        ++counts[rank];
-    }
-    std::vector<int> fours, threes, twos;
-    for (int rank = 14; rank >= 2; --rank) {
-        if (counts[rank] == 4) fours.push_back(rank);
-        if (counts[rank] == 3) threes.push_back(rank);
-        if (counts[rank] == 2) twos.push_back(rank);
-    }
-
-    if (!fours.empty()) {
-        const int q = fours[0];
-        return HandValue(8, {q, q, q, q, OtherRanks(counts, q)[0]});
-    }
-    if (!threes.empty() && threes.size() + twos.size() >= 2) {
-        const int t = threes[0];
-        int p = 0;
-        for (int rank = 14; rank >= 2; --rank) {
-            if (rank != t && counts[rank] >= 2) {
-                p = rank;
-                break;
-            }
-        }
-        return HandValue(7, {t, t, t, p, p});
-    }
-    for (int top = 14; top >= 6; --top) {
-        if (counts[top] && counts[top - 1] && counts[top - 2] && counts[top - 3] && counts[top - 4]) {
-            return HandValue(5, {top, top - 1, top - 2, top - 3, top - 4});
-        }
-    }
-    if (counts[14] && counts[5] && counts[4] && counts[3] && counts[2]) {
-        return HandValue(5, {5, 4, 3, 2, 1});
-    }
-    if (!threes.empty()) {
-        const int t = threes[0];
-        const std::vector<int> kickers = OtherRanks(counts, t);
-        return HandValue(4, {t, t, t, kickers[0], kickers[1]});
-    }
-    if (twos.size() >= 2) {
-        const int h = twos[0];
-        const int l = twos[1];
-        return HandValue(3, {h, h, l, l, OtherRanks(counts, h, l)[0]});
-    }
-    if (twos.size() == 1) {
-        const int p = twos[0];
-        const std::vector<int> kickers = OtherRanks(counts, p);
-        return HandValue(2, {p, p, kickers[0], kickers[1], kickers[2]});
-    }
-    return HandValue(1, {ranks[0], ranks[1], ranks[2], ranks[3], ranks[4]});
-}
-
-bool WriteColumn(const char* path, const std::vector<long long>& numbers)
-{
-    std::FILE* file = std::fopen(path, "w");
+    std::FILE* file = std::fopen(path.c_str(), "w");
     if (file == nullptr) {
-        std::perror(path);
+        std::perror(path.c_str());
         return false;
     }
     for (std::size_t i = 0; i < numbers.size(); ++i) {
-        std::fprintf(file, "%lld.0,%c", numbers[i], i % 8 == 7 ? '\n' : ' ');
+        std::fprintf(file, "%lld%s,%c", static_cast<long long>(numbers[i]), suffix, i % 8 == 7 ? '\n' : ' ');
     }
     std::fputc('\n', file);
     return std::fclose(file) == 0;
@@ -133,18 +37,27 @@ bool WriteColumn(const char* path, const std::vector<long long>& numbers)
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s <rank-keys.inc> <hand-values.inc>\n", argv[0]);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <directory>\n", argv[0]);
         return 2;
     }
-    std::vector<Ranks> tuples;
-    Ranks tuple{};
-    ListTuples(tuple, 0, tuples);
-
+    const std::string directory = std::string(argv[1]) + "/";
+    const std::vector<hand_rules::Ranks> multisets = hand_rules::SevenRankMultisets();
     std::vector<long long> keys, values;
-    for (const Ranks& ranks : tuples) {
-        keys.push_back(RankKey(ranks));
-        values.push_back(ValueOf(ranks));
+    for (const hand_rules::Ranks& ranks : multisets) {
+        keys.push_back(hand_rules::RankKey(ranks));
+        values.push_back(hand_rules::SevenRankValue(ranks));
     }
-    return WriteColumn(argv[1], keys) && WriteColumn(argv[2], values) ? 0 : 1;
+    const std::optional<StrengthTables> tables = BuildStrengthTables(multisets, values);
+    if (!tables) {
+        std::fprintf(stderr, "%s: the rank sums find no distinct slots; choose another spread\n", argv[0]);
+        return 1;
+    }
+    const bool written = WriteColumn(directory + "RankKeys.inc", keys, ".0") &&
+                         WriteColumn(directory + "HandValues.inc", values, ".0") &&
+                         WriteColumn(directory + "SlotDisplacements.inc", tables->slotDisplacements, "") &&
+                         WriteColumn(directory + "StrengthBySlot.inc", tables->strengthBySlot, "") &&
+                         WriteColumn(directory + "FlushStrengths.inc", tables->flushStrengths, "") &&
+                         WriteColumn(directory + "HandValueOfStrength.inc", tables->handValueOfStrength, "");
+    return written ? 0 : 1;
 }

@@ -12,7 +12,8 @@ namespace fs = std::filesystem;
 fs::path TemporaryBeside(const fs::path& target)
 {
     fs::path temporary = target;
-    temporary += "." + std::to_string(getpid()) + ".tmp";
+    std::string process = std::to_string(getpid());
+    temporary += "." + process + ".tmp";
     return temporary;
 }
 

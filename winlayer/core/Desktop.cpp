@@ -134,7 +134,7 @@ void Desktop::Flush(Window& topLevel)
         PixelRect surface = topLevel.SurfaceRect();
         Image& frame = topLevel.Frame();
         if (frame.Width() != surface.Width() || frame.Height() != surface.Height()) {
-            frame = Image(surface.Width(), surface.Height());
+            frame.Reset(surface.Width(), surface.Height());
             topLevel.DirtyRegion() = surface;
         }
         PixelRect region = topLevel.DirtyRegion().Intersect(surface);

@@ -37,6 +37,43 @@ const BinaryResource* FindResource(std::span<const BinaryResource> list, int id)
     return nullptr;
 }
 
+// Pictures of up to this many pixels (cards, buttons, flags) stay decoded
+// for the rest of the run once loaded: all of the program's together hold
+// about a megabyte, and windows that load them again and again (every
+// opening of the help window, every switch of layout) decode none twice.
+constexpr std::size_t kKeptPictureMaxPixels = 64 * 1024;
+
+bool IsKept(const Image& image)
+{
+    return image.Pixels().size() <= kKeptPictureMaxPixels;
+}
+
+// The decoded pixels of bitmap resource id, shared by every picture loaded
+// from it; null when there is no such picture. A larger picture (a help page)
+// is decoded again once nothing holds it: fourteen pages would hold 17 MB.
+std::shared_ptr<const Image> DecodedPicture(int id)
+{
+    static std::map<int, std::shared_ptr<const Image>> kept;
+    static std::map<int, std::weak_ptr<const Image>> inUse;
+    if (auto it = kept.find(id); it != kept.end())
+        return it->second;
+    if (std::shared_ptr<const Image> pixels = inUse[id].lock())
+        return pixels;
+
+    const BinaryResource* resource = FindResource(Resources().bitmaps, id);
+    if (!resource)
+        return nullptr;
+    std::optional<Image> image = DecodeBitmap(resource->bytes);
+    if (!image)
+        return nullptr;
+    auto pixels = std::make_shared<const Image>(std::move(*image));
+    if (IsKept(*pixels))
+        kept[id] = pixels;
+    else
+        inUse[id] = pixels;
+    return pixels;
+}
+
 }  // namespace
 
 HFONT CreateFontObject(std::shared_ptr<const Font> font)
@@ -62,20 +99,8 @@ HBITMAP CreateSharedBitmapObject(std::shared_ptr<const Image> image, int resourc
 
 HBITMAP LoadBitmapObject(int resourceId)
 {
-    // Decoded once while any picture of the resource lives.
-    static std::map<int, std::weak_ptr<const Image>> decoded;
-    std::shared_ptr<const Image> pixels = decoded[resourceId].lock();
-    if (!pixels) {
-        const BinaryResource* resource = FindResource(Resources().bitmaps, resourceId);
-        if (!resource)
-            return nullptr;
-        std::optional<Image> image = DecodeBitmap(resource->bytes);
-        if (!image)
-            return nullptr;
-        pixels = std::make_shared<const Image>(std::move(*image));
-        decoded[resourceId] = pixels;
-    }
-    return CreateSharedBitmapObject(std::move(pixels), resourceId);
+    std::shared_ptr<const Image> pixels = DecodedPicture(resourceId);
+    return pixels ? CreateSharedBitmapObject(std::move(pixels), resourceId) : nullptr;
 }
 
 HICON LoadSharedIcon(int resourceId)

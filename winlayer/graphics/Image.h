@@ -2,7 +2,10 @@
 // An RGB raster: what the renderer draws into and what pictures decode to.
 
 #include <cstdint>
+#include <span>
 #include <vector>
+
+#include "winlayer/graphics/PixelMemory.h"
 
 namespace winlayer {
 
@@ -33,14 +36,25 @@ public:
     bool IsEmpty() const { return m_width == 0 || m_height == 0; }
     Rgb At(int x, int y) const { return m_pixels[static_cast<std::size_t>(y) * m_width + x]; }
     void Set(int x, int y, Rgb colour) { m_pixels[static_cast<std::size_t>(y) * m_width + x] = colour; }
-    const std::vector<Rgb>& Pixels() const { return m_pixels; }
+    std::span<const Rgb> Pixels() const { return m_pixels; }
+    // Row y's Width() pixels, left to right: whole rows move at memory speed.
+    const Rgb* Row(int y) const { return m_pixels.data() + static_cast<std::size_t>(y) * m_width; }
+    Rgb* Row(int y) { return m_pixels.data() + static_cast<std::size_t>(y) * m_width; }
 
     friend bool operator==(const Image&, const Image&) = default;
+
+    // A new size, every pixel `fill`; the memory is kept when it suffices, so
+    // a window that changes size back and forth allocates once.
+    void Reset(int width, int height, Rgb fill = {});
 
 private:
     int m_width = 0;
     int m_height = 0;
-    std::vector<Rgb> m_pixels;
+    std::vector<Rgb, PixelAllocator<Rgb>> m_pixels;
 };
+
+// Copies `area` of `source` to `target`, its top-left corner at (x, y);
+// what lies outside either image is left out.
+void CopyArea(const Image& source, const PixelRect& area, Image& target, int x, int y);
 
 }  // namespace winlayer

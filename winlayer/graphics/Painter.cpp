@@ -1,5 +1,8 @@
 #include "winlayer/graphics/Painter.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "winlayer/graphics/ClassicColours.h"
 
 namespace winlayer {
@@ -31,18 +34,21 @@ PixelRect Painter::Clip() const
 void Painter::FillRect(const PixelRect& rect, Rgb colour)
 {
     const PixelRect area = m_clip.Intersect(rect.Offset(m_originX, m_originY));
-    for (int y = area.top; y < area.bottom; ++y)
-        for (int x = area.left; x < area.right; ++x)
-            m_target->Set(x, y, colour);
+    if (area.IsEmpty())
+        return;
+    // One row by hand, the others copied from it: a window's background is
+    // most of the pixels of a frame.
+    Rgb* first = m_target->Row(area.top) + area.left;
+    std::fill_n(first, area.Width(), colour);
+    for (int y = area.top + 1; y < area.bottom; ++y)
+        std::memcpy(m_target->Row(y) + area.left, first, sizeof(Rgb) * std::size_t(area.Width()));
 }
 
 void Painter::DrawImage(const Image& image, int x, int y)
 {
     const int left = m_originX + x, top = m_originY + y;
     const PixelRect area = m_clip.Intersect({left, top, left + image.Width(), top + image.Height()});
-    for (int ty = area.top; ty < area.bottom; ++ty)
-        for (int tx = area.left; tx < area.right; ++tx)
-            m_target->Set(tx, ty, image.At(tx - left, ty - top));
+    CopyArea(image, area.Offset(-left, -top), *m_target, area.left, area.top);
 }
 
 void Painter::DrawIcon(const IconImage& icon, int x, int y)

@@ -57,21 +57,6 @@ struct ChannelMask {
             return std::nullopt;
         return ChannelMask{shift, static_cast<unsigned>(std::popcount(run))};
     }
-
-    // Widens the channel to 8 bits by repeating its bit pattern, so that full
-    // intensity stays full: 5 bits v give (v << 3) | (v >> 2).
-    std::uint8_t Extract(std::uint32_t pixel) const
-    {
-        if (bits == 0)
-            return 0;
-        std::uint32_t value = (pixel >> shift) & ((1u << bits) - 1);
-        if (bits >= 8)
-            return static_cast<std::uint8_t>(value >> (bits - 8));
-        std::uint32_t wide = value << (8 - bits);
-        for (unsigned filled = bits; filled < 8; filled *= 2)
-            wide |= wide >> filled;
-        return static_cast<std::uint8_t>(wide);
-    }
 };
 
 // What an info header says about the pixels that follow it.
@@ -172,29 +157,102 @@ std::optional<DibLayout> ReadDibHeader(Bytes bytes, std::size_t at)
     return layout;
 }
 
-Rgb PixelAt(const DibLayout& layout, const unsigned char* row, std::size_t x)
-{
-    switch (layout.bitCount) {
-    case 24:
-        return Rgb{row[3 * x + 2], row[3 * x + 1], row[3 * x]};
-    case 16:
-    case 32: {
-        std::uint32_t value = 0;
-        const std::size_t bytesPerPixel = static_cast<std::size_t>(layout.bitCount) / 8;
-        for (std::size_t i = 0; i < bytesPerPixel; ++i)
-            value |= static_cast<std::uint32_t>(row[bytesPerPixel * x + i]) << (8 * i);
-        return Rgb{layout.masks[0].Extract(value), layout.masks[1].Extract(value),
-                   layout.masks[2].Extract(value)};
+// Reads one colour channel of 16 or 32 bpp pixels; channels of up to 8 bits
+// through a table of their widened values, computed once per picture.
+class ChannelReader {
+public:
+    explicit ChannelReader(ChannelMask mask)
+        : m_shift(mask.shift),
+          m_bits(mask.bits),
+          m_valueMask(static_cast<std::uint32_t>((std::uint64_t{1} << mask.bits) - 1))  // 32 bits wide included
+    {
+        if (m_bits <= 8) {
+            for (std::uint32_t value = 0; value <= m_valueMask; ++value)
+                m_widened[value] = Widen(value, m_bits);
+        }
     }
-    default: {
-        const std::size_t bit = x * static_cast<std::size_t>(layout.bitCount);
-        const unsigned shift = 8 - layout.bitCount - static_cast<unsigned>(bit % 8);
-        const std::size_t index = (row[bit / 8] >> shift) & ((1u << layout.bitCount) - 1);
-        // A short colour table leaves some indices without a colour: black.
-        return index < layout.palette.size() ? layout.palette[index] : Rgb{};
+
+    std::uint8_t operator()(std::uint32_t pixel) const
+    {
+        const std::uint32_t value = (pixel >> m_shift) & m_valueMask;
+        return m_bits <= 8 ? m_widened[value] : static_cast<std::uint8_t>(value >> (m_bits - 8));
     }
+
+private:
+    // Repeats the value's bit pattern, so that full intensity stays full:
+    // 5 bits v give (v << 3) | (v >> 2).
+    static std::uint8_t Widen(std::uint32_t value, unsigned bits)
+    {
+        if (bits == 0)
+            return 0;
+        std::uint32_t wide = value << (8 - bits);
+        for (unsigned filled = bits; filled < 8; filled *= 2)
+            wide |= wide >> filled;
+        return static_cast<std::uint8_t>(wide);
     }
-}
+
+    unsigned m_shift;
+    unsigned m_bits;
+    std::uint32_t m_valueMask;
+    std::array<std::uint8_t, 256> m_widened{};
+};
+
+// Decodes pixel rows of one depth into image rows; each row a tight loop, as
+// a picture as large as a help page must not cost a visible moment.
+class RowReader {
+public:
+    explicit RowReader(const DibLayout& layout)
+        : m_layout(layout), m_red(layout.masks[0]), m_green(layout.masks[1]), m_blue(layout.masks[2])
+    {
+        if (layout.bitCount <= 8) {
+            // An entry for every index the depth can hold: those a short
+            // colour table leaves out are black.
+            m_palette = layout.palette;
+            m_palette.resize(std::size_t{1} << layout.bitCount);
+        }
+    }
+
+    void Read(const unsigned char* data, Rgb* out) const
+    {
+        const int width = m_layout.width;
+        switch (m_layout.bitCount) {
+        case 24:
+            for (int x = 0; x < width; ++x, data += 3)
+                out[x] = Rgb{data[2], data[1], data[0]};
+            break;
+        case 16:
+            for (int x = 0; x < width; ++x, data += 2)
+                out[x] = Channels(static_cast<std::uint32_t>(data[0] | data[1] << 8));
+            break;
+        case 32:
+            for (int x = 0; x < width; ++x, data += 4)
+                out[x] = Channels(static_cast<std::uint32_t>(data[0]) | static_cast<std::uint32_t>(data[1]) << 8
+                                  | static_cast<std::uint32_t>(data[2]) << 16
+                                  | static_cast<std::uint32_t>(data[3]) << 24);
+            break;
+        case 8:
+            for (int x = 0; x < width; ++x)
+                out[x] = m_palette[data[x]];
+            break;
+        default: {
+            const unsigned bits = static_cast<unsigned>(m_layout.bitCount);
+            const unsigned perByte = 8 / bits, mask = (1u << bits) - 1;
+            for (int x = 0; x < width; ++x) {
+                const unsigned shift = 8 - bits * (1 + static_cast<unsigned>(x) % perByte);
+                out[x] = m_palette[(data[static_cast<unsigned>(x) / perByte] >> shift) & mask];
+            }
+            break;
+        }
+        }
+    }
+
+private:
+    Rgb Channels(std::uint32_t pixel) const { return Rgb{m_red(pixel), m_green(pixel), m_blue(pixel)}; }
+
+    const DibLayout& m_layout;
+    ChannelReader m_red, m_green, m_blue;
+    std::vector<Rgb> m_palette;
+};
 
 // The pixel rows at `pixels`, `rows` of them, padded to four bytes each.
 std::optional<Image> ReadPixels(Bytes bytes, const DibLayout& layout, std::size_t pixels, int rows,
@@ -204,11 +262,10 @@ std::optional<Image> ReadPixels(Bytes bytes, const DibLayout& layout, std::size_
     if (!Fits(bytes, pixels, rowBytes * static_cast<std::uint64_t>(rows)))
         return std::nullopt;
     Image image(layout.width, rows);
+    const RowReader reader(layout);
     for (int row = 0; row < rows; ++row) {
         const unsigned char* data = bytes.data() + pixels + row * rowBytes;
-        const int y = topDown ? row : rows - 1 - row;
-        for (int x = 0; x < layout.width; ++x)
-            image.Set(x, y, PixelAt(layout, data, static_cast<std::size_t>(x)));
+        reader.Read(data, image.Row(topDown ? row : rows - 1 - row));
     }
     return image;
 }

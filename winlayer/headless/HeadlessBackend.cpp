@@ -169,27 +169,31 @@ void HeadlessBackend::WindowDestroyed(Window& topLevel)
 {
     m_outerScreens.erase(&topLevel);
     m_screens.erase(&topLevel);
+    m_clientAreas.erase(&topLevel);
 }
 
 void HeadlessBackend::Present(Window& topLevel, const Image& frame, const PixelRect& changed)
 {
     ++m_presentCount;
+    // Only what changed is copied: a click on a button of a large window
+    // costs the button, not the window.
     Image& outer = m_outerScreens[&topLevel];
+    PixelRect update = changed;
     if (outer.Width() != frame.Width() || outer.Height() != frame.Height()) {
-        outer = frame;
-    } else {
-        for (int y = changed.top; y < changed.bottom; ++y) {
-            for (int x = changed.left; x < changed.right; ++x)
-                outer.Set(x, y, frame.At(x, y));
-        }
+        outer.Reset(frame.Width(), frame.Height());
+        update = {0, 0, frame.Width(), frame.Height()};
     }
+    CopyArea(frame, update, outer, update.left, update.top);
     PixelRect client = topLevel.ClientInSurface();
     Image& screen = m_screens[&topLevel];
-    screen = Image(client.Width(), client.Height());
-    for (int y = 0; y < client.Height(); ++y) {
-        for (int x = 0; x < client.Width(); ++x)
-            screen.Set(x, y, outer.At(client.left + x, client.top + y));
+    PixelRect& cutFrom = m_clientAreas[&topLevel];
+    if (cutFrom != client) {
+        screen.Reset(client.Width(), client.Height());
+        cutFrom = client;
+        update = client;
     }
+    update = update.Intersect(client);
+    CopyArea(outer, update, screen, update.left - client.left, update.top - client.top);
     if (onPresent)
         onPresent(topLevel);
 }

@@ -121,6 +121,7 @@ private:
     std::deque<std::function<void()>> m_actions;
     std::map<const Window*, Image> m_outerScreens;
     std::map<const Window*, Image> m_screens;  // the client areas cut out of those
+    std::map<const Window*, PixelRect> m_clientAreas;  // where in the outer screen each was cut
     std::vector<MessageBoxRecord> m_messageBoxes;
     std::vector<std::string> m_openedDocuments;
     std::vector<ShellLaunchRecord> m_shellLaunches;

@@ -240,12 +240,23 @@ void ClientWindow::Present(const Image& frame, const PixelRect& changed)
     }
     PixelRect area = changed;
     if (!m_image || m_image->width != frame.Width() || m_image->height != frame.Height()) {
-        if (m_image)
+        // The pixel buffer outlives the image around it while it is large
+        // enough: a window switching between two sizes allocates once.
+        char* buffer = nullptr;
+        if (m_image) {
+            buffer = std::exchange(m_image->data, nullptr);
             XDestroyImage(m_image);
+        }
         // Xlib works out the row length of the depth's pixels; the buffer follows it.
         m_image = XCreateImage(display, m_connection.TrueColourVisual(), unsigned(m_connection.Depth()), ZPixmap, 0,
                                nullptr, unsigned(frame.Width()), unsigned(frame.Height()), 32, 0);
-        m_image->data = static_cast<char*>(std::calloc(std::size_t(m_image->bytes_per_line) * frame.Height(), 1));
+        std::size_t bytes = std::size_t(m_image->bytes_per_line) * frame.Height();
+        if (bytes > m_imageCapacity) {
+            std::free(buffer);
+            buffer = static_cast<char*>(std::calloc(bytes, 1));
+            m_imageCapacity = bytes;
+        }
+        m_image->data = buffer;
         area = {0, 0, frame.Width(), frame.Height()};
     }
     area = area.Intersect({0, 0, frame.Width(), frame.Height()});
@@ -264,8 +275,9 @@ void ClientWindow::CopyPixels(const Image& frame, const PixelRect& area)
     if (m_image->bits_per_pixel == 32 && hostOrder) {
         for (int y = area.top; y < area.bottom; ++y) {
             auto* row = reinterpret_cast<std::uint32_t*>(m_image->data + std::size_t(y) * m_image->bytes_per_line);
+            const Rgb* source = frame.Row(y);
             for (int x = area.left; x < area.right; ++x)
-                row[x] = std::uint32_t(pixels.Pack(frame.At(x, y)));
+                row[x] = std::uint32_t(pixels.Pack(source[x]));
         }
         return;
     }

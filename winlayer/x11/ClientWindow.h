@@ -80,6 +80,7 @@ private:
     ::Window m_id = 0;
     GC m_gc = nullptr;
     XImage* m_image = nullptr;
+    std::size_t m_imageCapacity = 0;  // bytes of m_image's pixel buffer
     Image m_lastFrame;
     PixelRect m_appliedRect;  // the outer rectangle last sent to the X server
     PixelRect m_hintedSize;   // the fixed size last written in WM_NORMAL_HINTS

@@ -11,28 +11,21 @@ PixelFormat::PixelFormat(unsigned long redMask, unsigned long greenMask, unsigne
 
 PixelFormat::Channel PixelFormat::ChannelOf(unsigned long mask)
 {
-    Channel channel;
+    int shift = 0, bits = 0;
     while (mask && !(mask & 1)) {
         mask >>= 1;
-        ++channel.shift;
+        ++shift;
     }
     while (mask & 1) {
         mask >>= 1;
-        ++channel.bits;
+        ++bits;
     }
-    return channel;
-}
-
-unsigned long PixelFormat::Channel::Pack(std::uint8_t value) const
-{
     // Rounded to the nearest level the channel has, so that full intensity stays full.
-    unsigned long levels = (1ul << bits) - 1;
-    return ((value * levels + 127) / 255) << shift;
-}
-
-unsigned long PixelFormat::Pack(Rgb colour) const
-{
-    return m_red.Pack(colour.r) | m_green.Pack(colour.g) | m_blue.Pack(colour.b);
+    Channel channel;
+    const unsigned long levels = (1ul << bits) - 1;
+    for (unsigned long value = 0; value < channel.size(); ++value)
+        channel[value] = ((value * levels + 127) / 255) << shift;
+    return channel;
 }
 
 int ChooseTrueColourVisual(std::span<const XVisualInfo> visuals, VisualID defaultVisual)

@@ -5,6 +5,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <array>
 #include <span>
 
 #include "winlayer/graphics/Image.h"
@@ -16,14 +17,12 @@ public:
     PixelFormat(unsigned long redMask, unsigned long greenMask, unsigned long blueMask);
     explicit PixelFormat(const Visual& visual) : PixelFormat(visual.red_mask, visual.green_mask, visual.blue_mask) {}
 
-    unsigned long Pack(Rgb colour) const;
+    // Looked up, not computed: every pixel of every frame goes through it.
+    unsigned long Pack(Rgb colour) const { return m_red[colour.r] | m_green[colour.g] | m_blue[colour.b]; }
 
 private:
-    struct Channel {
-        int shift = 0;
-        int bits = 0;
-        unsigned long Pack(std::uint8_t value) const;
-    };
+    // A channel's bits in place, for each of the 256 values of a colour byte.
+    using Channel = std::array<unsigned long, 256>;
     static Channel ChannelOf(unsigned long mask);
 
     Channel m_red, m_green, m_blue;

@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
                       UnwritableCase{"DepfileFolderMissing", "bundle.cpp", "missing/bundle.cpp.d"},
                       UnwritableCase{"FolderInPlaceOfOutput", "taken", "bundle.cpp.d"},
                       UnwritableCase{"FolderInPlaceOfDepfile", "bundle.cpp", "taken"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName);
 
 }  // namespace
 }  // namespace rescomp::testing

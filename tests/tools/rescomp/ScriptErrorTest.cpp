@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"BitmapThatIsNot", "7 BITMAP \"" FIXTURES_DIR "/pictures/not-a-bitmap.bmp\"\n", 1,
                   "is not a Windows bitmap"},
         ErrorCase{"IconThatIsNot", "7 ICON \"" FIXTURES_DIR "/pictures/tiny.bmp\"\n", 1, "is not an icon"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName);
 
 std::string Repeat(const std::string& text, int times)
 {
@@ -102,7 +102,7 @@ class DeepExpression : public ::testing::TestWithParam<DeepCase> {};
 // Deep nesting stops with the script's place instead of overflowing the stack.
 TEST_P(DeepExpression, IsRefusedAtItsLine)
 {
-    std::string error = ErrorOf("\n" + OneControlDialog(GetParam().controlFields));
+    std::string error = ErrorOf(std::string("\n") + OneControlDialog(GetParam().controlFields));
     EXPECT_THAT(error, HasSubstr("script.rc:4: error: expression nested more than 256 deep"));
 }
 
@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DeepCase{"ThousandsOfParentheses", AsId(Repeat("(", 100000) + "1")},
                       DeepCase{"MixedInAStyle", AsStyle(Repeat("~(-", 200) + "1")},
                       DeepCase{"AfterNotInAStyle", AsStyle("NOT " + Repeat("~", 100000) + "1")}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName);
 
 // The fault lies in the definition, so that is where it is reported.
 TEST(ScriptFault, InsideADefineInAnIncludedFileNamesThatFileAndLine)

@@ -1,6 +1,7 @@
 // What the compiler makes of well-formed scripts.
 
 #include <array>
+#include <ostream>
 
 #include <gtest/gtest.h>
 
@@ -10,9 +11,12 @@ namespace rescomp::testing {
 namespace {
 
 struct ValueCase {
+    const char* name;
     const char* expression;
     int expected;
 };
+
+std::ostream& operator<<(std::ostream& out, const ValueCase& c) { return out << c.name; }
 
 class DefinedValue : public ::testing::TestWithParam<ValueCase> {};
 
@@ -24,17 +28,21 @@ TEST_P(DefinedValue, IsEvaluatedWithTheRulesOfC)
     EXPECT_EQ(script.dialogs.at(0).controls.at(0).id, GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Expressions, DefinedValue,
-                         ::testing::Values(ValueCase{"1 + 2 * 3", 7}, ValueCase{"(1 + 2) * 3", 9},
-                                           ValueCase{"2 - 3 - 4", -5}, ValueCase{"100 / 7", 14},
-                                           ValueCase{"100 % 7", 2}, ValueCase{"-1", -1},
-                                           ValueCase{"0x10 | 0x01", 17}, ValueCase{"0X1f", 31},
-                                           ValueCase{"010", 8}, ValueCase{"1 << 4", 16},
-                                           ValueCase{"256 >> 4", 16}, ValueCase{"~0 & 0xFF", 255},
-                                           ValueCase{"6 ^ 3", 5}, ValueCase{"4 | 2 & 1", 4},
-                                           ValueCase{"10u", 10}, ValueCase{"0x7fL", 127},
-                                           ValueCase{"WS_TABSTOP >> 16", 1}, ValueCase{"IDOK + 1", 2},
-                                           ValueCase{"3 \\\n + 4", 7}, ValueCase{"5 /* five */ // end", 5}));
+INSTANTIATE_TEST_SUITE_P(
+    Expressions, DefinedValue,
+    ::testing::Values(ValueCase{"MultiplicationBeforeAddition", "1 + 2 * 3", 7},
+                      ValueCase{"ParenthesesFirst", "(1 + 2) * 3", 9},
+                      ValueCase{"SubtractionFromTheLeft", "2 - 3 - 4", -5},
+                      ValueCase{"DivisionTruncates", "100 / 7", 14}, ValueCase{"Remainder", "100 % 7", 2},
+                      ValueCase{"Negation", "-1", -1}, ValueCase{"HexadecimalOr", "0x10 | 0x01", 17},
+                      ValueCase{"HexadecimalWithCapitalX", "0X1f", 31}, ValueCase{"OctalWithLeadingZero", "010", 8},
+                      ValueCase{"ShiftLeft", "1 << 4", 16}, ValueCase{"ShiftRight", "256 >> 4", 16},
+                      ValueCase{"ComplementAndMask", "~0 & 0xFF", 255}, ValueCase{"ExclusiveOr", "6 ^ 3", 5},
+                      ValueCase{"AndBeforeOr", "4 | 2 & 1", 4}, ValueCase{"UnsignedSuffix", "10u", 10},
+                      ValueCase{"LongSuffix", "0x7fL", 127}, ValueCase{"StyleName", "WS_TABSTOP >> 16", 1},
+                      ValueCase{"CommandId", "IDOK + 1", 2}, ValueCase{"LineContinuation", "3 \\\n + 4", 7},
+                      ValueCase{"Comments", "5 /* five */ // end", 5}),
+    CaseName);
 
 // The compiler refuses deeper nesting only beyond 256 levels.
 TEST(Expression, NestingUpToTheLimitIsEvaluated)
@@ -56,9 +64,12 @@ TEST(Define, ExpandsToItsTokensAsInC)
 }
 
 struct StyleCase {
+    const char* name;
     const char* style;
     std::uint32_t expected;
 };
+
+std::ostream& operator<<(std::ostream& out, const StyleCase& c) { return out << c.name; }
 
 class ControlStyle : public ::testing::TestWithParam<StyleCase> {};
 
@@ -70,15 +81,17 @@ TEST_P(ControlStyle, StartsFromVisibleChildAndAppliesTermsLeftToRight)
     EXPECT_EQ(script.dialogs.at(0).controls.at(0).style, GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Styles, ControlStyle,
-                         ::testing::Values(StyleCase{"0", 0x50000000u},
-                                           StyleCase{"BS_OWNERDRAW | WS_TABSTOP", 0x5001000Bu},
-                                           StyleCase{"BS_OWNERDRAW | BS_FLAT | WS_TABSTOP", 0x5001800Bu},
-                                           StyleCase{"NOT WS_VISIBLE", 0x40000000u},
-                                           StyleCase{"SS_CENTER | NOT WS_VISIBLE | WS_BORDER", 0x40800001u},
-                                           StyleCase{"NOT WS_VISIBLE | WS_VISIBLE", 0x50000000u},
-                                           StyleCase{"NOT WS_CHILD | WS_POPUP", 0x90000000u},
-                                           StyleCase{"not WS_VISIBLE", 0x40000000u}));
+INSTANTIATE_TEST_SUITE_P(
+    Styles, ControlStyle,
+    ::testing::Values(StyleCase{"Zero", "0", 0x50000000u},
+                      StyleCase{"TwoTerms", "BS_OWNERDRAW | WS_TABSTOP", 0x5001000Bu},
+                      StyleCase{"ThreeTerms", "BS_OWNERDRAW | BS_FLAT | WS_TABSTOP", 0x5001800Bu},
+                      StyleCase{"NotVisible", "NOT WS_VISIBLE", 0x40000000u},
+                      StyleCase{"NotBetweenTerms", "SS_CENTER | NOT WS_VISIBLE | WS_BORDER", 0x40800001u},
+                      StyleCase{"VisibleAgainAfterNot", "NOT WS_VISIBLE | WS_VISIBLE", 0x50000000u},
+                      StyleCase{"PopupInPlaceOfChild", "NOT WS_CHILD | WS_POPUP", 0x90000000u},
+                      StyleCase{"LowerCaseNot", "not WS_VISIBLE", 0x40000000u}),
+    CaseName);
 
 TEST(ControlStyle, ExtendedStyleIsZeroUnlessGiven)
 {
@@ -152,9 +165,12 @@ TEST(Control, NumberInTheTextFieldNamesAPicture)
 }
 
 struct StringCase {
+    const char* name;
     const char* literal;
     const char* expected;
 };
+
+std::ostream& operator<<(std::ostream& out, const StringCase& c) { return out << c.name; }
 
 class StringLiteral : public ::testing::TestWithParam<StringCase> {};
 
@@ -165,14 +181,16 @@ TEST_P(StringLiteral, DecodesQuotesAndEscapes)
     EXPECT_EQ(script.dialogs.at(0).caption, GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Strings, StringLiteral,
-                         ::testing::Values(StringCase{"\"\"", ""}, StringCase{"\"plain\"", "plain"},
-                                           StringCase{"\"say \"\"hi\"\"\"", "say \"hi\""},
-                                           StringCase{"\"a\\\"b\"", "a\"b"},
-                                           StringCase{"\"back\\\\slash\"", "back\\slash"},
-                                           StringCase{"\"a\\tb\\r\\nc\"", "a\tb\r\nc"},
-                                           StringCase{"\"Größe 🂡\"", "Größe 🂡"},
-                                           StringCase{"\"// not a comment\"", "// not a comment"}));
+INSTANTIATE_TEST_SUITE_P(
+    Strings, StringLiteral,
+    ::testing::Values(StringCase{"Empty", "\"\"", ""}, StringCase{"Plain", "\"plain\"", "plain"},
+                      StringCase{"DoubledQuote", "\"say \"\"hi\"\"\"", "say \"hi\""},
+                      StringCase{"EscapedQuote", "\"a\\\"b\"", "a\"b"},
+                      StringCase{"EscapedBackslash", "\"back\\\\slash\"", "back\\slash"},
+                      StringCase{"TabAndLineEnds", "\"a\\tb\\r\\nc\"", "a\tb\r\nc"},
+                      StringCase{"Utf8", "\"Größe 🂡\"", "Größe 🂡"},
+                      StringCase{"CommentMarkers", "\"// not a comment\"", "// not a comment"}),
+    CaseName);
 
 TEST(Script, ByteOrderMarkAndCrLfLineEndsAreAccepted)
 {

@@ -21,4 +21,7 @@ std::string OneControlDialog(const std::string& controlFields);
 
 std::filesystem::path Fixture(const std::string& relative);
 
+// Names a parameterised case after its `name` field, the same in every build.
+inline constexpr auto CaseName = [](const auto& info) { return std::string(info.param.name); };
+
 }  // namespace rescomp::testing

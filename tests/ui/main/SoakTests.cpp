@@ -87,7 +87,7 @@ protected:
         }
         std::string counted;
         for (int players : m_countedPlayers)
-            counted += " " + std::to_string(players);
+            counted.append(" ").append(std::to_string(players));
         std::printf("seed %u: %d events, %d restarts, counts of%s players\n", GetParam(), m_events, m_restarts,
                     counted.c_str());
     }
@@ -167,7 +167,7 @@ private:
         winlayer::PixelRect client = main.ClientRect();
         int x = Uniform(0, std::max(0, client.Width() - 1));
         int y = Uniform(0, std::max(0, client.Height() - 1));
-        return {x, y, "(" + std::to_string(x) + ", " + std::to_string(y) + ")"};
+        return {x, y, std::string("(") + std::to_string(x) + ", " + std::to_string(y) + ")"};
     }
 
     bool HitsCalculate(const Place& place) { return IsCalculate(winlayer::Input::HitTest(Main(), place.x, place.y)); }

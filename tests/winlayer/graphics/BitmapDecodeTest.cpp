@@ -94,6 +94,19 @@ std::vector<DepthCase> DepthCases()
         spec.pixels = {0x11223300, 0xFF000000};
         cases.push_back({"32 bpp bitfields", spec, {Rgb{0x33, 0x22, 0x11}, kBlue}});
     }
+    {
+        // Channels wider than 8 bits keep their top 8: 12-10-10, and one
+        // channel the whole pixel.
+        DibSpec spec{.width = 2, .height = 1, .bitCount = 32, .compression = 3,
+                     .masks = {0xFFF00000, 0x000FFC00, 0x000003FF}};
+        spec.pixels = {0xABC00000 | (0x3FFu << 10) | 0x200, 0x10000000};
+        cases.push_back({"32 bpp bitfields 12-10-10", spec, {Rgb{0xAB, 0xFF, 0x80}, Rgb{0x10, 0, 0}}});
+    }
+    {
+        DibSpec spec{.width = 2, .height = 1, .bitCount = 32, .compression = 3, .masks = {0xFFFFFFFF, 0, 0}};
+        spec.pixels = {0xAB123456, 0x01FFFFFF};
+        cases.push_back({"32 bpp bitfields, red the whole pixel", spec, {Rgb{0xAB, 0, 0}, Rgb{0x01, 0, 0}}});
+    }
     return cases;
 }
 

@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
-#include <cstdlib>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
-#include <thread>
+#include <string_view>
 
 #include "winlayer/x11/DesktopOpener.h"
 
@@ -18,42 +18,82 @@ namespace {
 namespace fs = std::filesystem;
 using winlayer::x11::StartDesktopOpener;
 
-// A stand-in opener that writes each argument on its own line, then waits
-// for a release file, so a test can see that nobody waited for it.
+// A stand-in opener that writes each argument on its own line into a pipe,
+// then waits until the test releases it. The test learns that the opener has
+// ended when the pipe it writes into closes, so nothing here waits for a
+// fixed time and no opener outlives its test.
 class FakeOpener : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // The opener inherits one end of each pipe; the test's own ends are
+        // closed on exec, or the opener would hold its own release open.
+        ASSERT_EQ(pipe2(m_fromOpener, O_CLOEXEC), 0);
+        ASSERT_EQ(pipe2(m_release, O_CLOEXEC), 0);
+        ASSERT_EQ(fcntl(m_fromOpener[1], F_SETFD, 0), 0);
+        ASSERT_EQ(fcntl(m_release[0], F_SETFD, 0), 0);
+
         char pattern[] = "/tmp/opener-test-XXXXXX";
-        m_dir = mkdtemp(pattern);
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        m_dir = pattern;
         m_program = m_dir / "fake-open";
-        std::ofstream script(m_program);
-        script << "#!/bin/sh\n"
-               << "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" << (m_dir / "args.tmp").string() << "'\n"
-               << "mv '" << (m_dir / "args.tmp").string() << "' '" << (m_dir / "args").string() << "'\n"
-               << "i=0; while [ ! -e '" << (m_dir / "release").string() << "' ] && [ $i -lt 100 ]; do sleep 0.1; i=$((i+1)); done\n"
-               << "touch '" << (m_dir / "done").string() << "' 2>/dev/null\n";
-        script.close();
+        // The bound on the wait only ends an opener that a faulty caller
+        // waits for, so that the test fails instead of hanging.
+        std::ofstream(m_program) << "#!/bin/bash\n"
+                                 << "printf '%s\\n' \"$@\" >&" << m_fromOpener[1] << "\n"
+                                 << "read -r -t 10 -u " << m_release[0] << "\n";
         chmod(m_program.c_str(), 0755);
     }
 
     void TearDown() override
     {
-        std::ofstream(m_dir / "release").close();
-        fs::remove_all(m_dir);
+        Release();
+        OpenerOutput();
+        CloseEnd(m_fromOpener[0]);
+        if (!m_dir.empty())
+            fs::remove_all(m_dir);
     }
 
-    // Waits (bounded) until the fake opener has written its arguments.
-    std::string Arguments()
+    bool Start(std::string_view address)
     {
-        for (int i = 0; i < 200 && !fs::exists(m_dir / "args"); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(25));
-        std::ifstream in(m_dir / "args");
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
+        bool started = StartDesktopOpener(address, m_program.c_str());
+        CloseEnd(m_fromOpener[1]);
+        CloseEnd(m_release[0]);
+        return started;
     }
 
+    // True while some process still holds the pipe the opener writes into.
+    bool OpenerRuns()
+    {
+        pollfd end = {m_fromOpener[0], POLLIN, 0};
+        return poll(&end, 1, 0) >= 0 && !(end.revents & POLLHUP);
+    }
+
+    void Release() { CloseEnd(m_release[1]); }
+
+    // Everything the opener wrote, read until it has ended.
+    std::string OpenerOutput()
+    {
+        std::string text;
+        char buffer[256];
+        for (;;) {
+            ssize_t got = read(m_fromOpener[0], buffer, sizeof buffer);
+            if (got > 0)
+                text.append(buffer, std::size_t(got));
+            else if (got == 0 || errno != EINTR)
+                return text;
+        }
+    }
+
+    static void CloseEnd(int& fd)
+    {
+        if (fd >= 0)
+            close(fd);
+        fd = -1;
+    }
+
+    int m_fromOpener[2] = {-1, -1};
+    int m_release[2] = {-1, -1};
     fs::path m_dir;
     fs::path m_program;
 };
@@ -61,23 +101,25 @@ protected:
 TEST_F(FakeOpener, AddressArrivesAsOneUninterpretedArgument)
 {
     std::string address = "http://example.org/a b?x=1&y=$(touch pwned);`id` 'q' \"z\"";
-    ASSERT_TRUE(StartDesktopOpener(address, m_program.c_str()));
-    EXPECT_EQ(Arguments(), address + "\n");
+    ASSERT_TRUE(Start(address));
+    Release();
+    EXPECT_EQ(OpenerOutput(), address + "\n");
     EXPECT_FALSE(fs::exists("pwned"));
 }
 
 TEST_F(FakeOpener, ReturnsWhileTheOpenerStillRuns)
 {
-    ASSERT_TRUE(StartDesktopOpener("http://example.org/", m_program.c_str()));
-    Arguments();
-    // The opener is still waiting for its release: the call did not wait for it.
-    EXPECT_FALSE(fs::exists(m_dir / "done"));
+    ASSERT_TRUE(Start("http://example.org/"));
+    // The opener waits for its release, which comes only now: the call did not wait for it.
+    EXPECT_TRUE(OpenerRuns());
+    Release();
+    EXPECT_EQ(OpenerOutput(), "http://example.org/\n");
+    EXPECT_FALSE(OpenerRuns());
 }
 
 TEST_F(FakeOpener, LeavesNoChildToReap)
 {
-    ASSERT_TRUE(StartDesktopOpener("http://example.org/", m_program.c_str()));
-    Arguments();
+    ASSERT_TRUE(Start("http://example.org/"));
     // The opener was handed to init: this process has no child left.
     EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);
     EXPECT_EQ(errno, ECHILD);

@@ -57,10 +57,24 @@ session_isolate() {
 session_end() {
     local pid
     for pid in "${SESSION_PIDS[@]}"; do
-        kill -- "-$pid" 2>/dev/null || true
+        session_owns "$pid" && kill -- "-$pid" 2>/dev/null || true
     done
     wait 2>/dev/null || true
     rm -rf "$SESSION_DIR"
+}
+
+# Whether the process group led by PID is still the session's own. Process
+# numbers wrap quickly on a busy machine, so the number of a leader that has
+# ended may lead another session's group by now. A number nothing holds is
+# safe: the kernel gives no new process the number of a group that lives.
+session_owns() {
+    local stat
+    [ -e "/proc/$1" ] || return 0
+    grep -qzxF "HOME=$HOME" "/proc/$1/environ" 2>/dev/null && return 0
+    # An ended leader not yet reaped keeps no environment, but is our child.
+    stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 0
+    read -r _state ppid _ <<<"${stat##*) }"
+    [ "$ppid" = "$$" ]
 }
 
 # Prints the message and the logs of the session's processes, then fails the test.

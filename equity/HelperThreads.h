@@ -1,0 +1,44 @@
+#pragma once
+// Threads that share the work of a count with the thread that asks for it.
+// They start when a count first needs them and are then kept, parked, for the
+// next count: starting a thread costs far more than waking a parked one (on a
+// busy machine, milliseconds against a count of a few milliseconds), and
+// nothing is started before the first count.
+
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+class HelperThreads {
+public:
+    // The one set of helpers of the program; stopped and joined at exit.
+    static HelperThreads& Shared();
+
+    HelperThreads() = default;
+    ~HelperThreads();
+    HelperThreads(const HelperThreads&) = delete;
+    HelperThreads& operator=(const HelperThreads&) = delete;
+
+    // Calls job(0) on the calling thread and job(1) .. job(helpers) on helper
+    // threads, all at once, and returns when every call has returned. Should
+    // the system refuse to start a helper, the numbers it would have run are
+    // not called. One run at a time: a second caller waits for the first.
+    // `job` must not throw.
+    void Run(int helpers, const std::function<void(int)>& job);
+
+private:
+    void Serve();
+    int StartHelpers(int wanted);
+
+    std::mutex m_runMutex;  // held for a whole run
+    std::mutex m_mutex;     // guards what follows
+    std::condition_variable m_wake;
+    std::condition_variable m_finished;
+    std::vector<std::thread> m_threads;
+    const std::function<void(int)>* m_job = nullptr;
+    int m_unclaimed = 0;  // job numbers of this run that no helper has taken yet
+    int m_running = 0;    // helpers of this run that have not returned
+    bool m_stopping = false;
+};

@@ -1,0 +1,46 @@
+#include "equity/HelperThreads.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// Runs of several sizes on one set of helpers, each job held until every job
+// of its run has started: a run that called its jobs one after another, or
+// left one out, would never see them all.
+TEST(HelperThreads, EachRunCallsEveryJobNumberOnceAllAtOnceAndTheCallerRunsNumberZero)
+{
+    HelperThreads helpers;
+    for (int count : {3, 1, 7, 0, 2, 7}) {
+        std::vector<std::atomic<int>> calls(count + 1);
+        std::atomic<int> started{0};
+        std::atomic<bool> allStarted{true};
+        std::thread::id numberZeroThread;
+        helpers.Run(count, [&](int number) {
+            ++calls[number];
+            if (number == 0) {
+                numberZeroThread = std::this_thread::get_id();
+            }
+            ++started;
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+            while (started < count + 1) {
+                if (std::chrono::steady_clock::now() > deadline) {
+                    allStarted = false;
+                    return;
+                }
+                std::this_thread::yield();
+            }
+        });
+        EXPECT_TRUE(allStarted) << count << " helpers";
+        EXPECT_EQ(numberZeroThread, std::this_thread::get_id()) << count << " helpers";
+        for (int number = 0; number <= count; ++number) {
+            EXPECT_EQ(calls[number], 1) << count << " helpers, job " << number;
+        }
+    }
+}
+
+}  // namespace
