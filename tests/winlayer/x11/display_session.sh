@@ -77,10 +77,18 @@ session_owns() {
     [ "$ppid" = "$$" ]
 }
 
-# Prints the message and the logs of the session's processes, then fails the test.
+# Prints the message, which of the session's processes still run and their
+# logs, then fails the test.
 session_fail() {
     echo "FAIL: $*" >&2
-    local log
+    local pid log
+    for pid in "${SESSION_PIDS[@]}"; do
+        if session_process_ended "$pid"; then
+            echo "--- process $pid has ended" >&2
+        else
+            echo "--- process $pid runs: $(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null)" >&2
+        fi
+    done
     for log in "$SESSION_DIR"/*.log; do
         [ -s "$log" ] || continue
         echo "--- $(basename "$log"):" >&2
@@ -176,9 +184,10 @@ session_process_ended() {
     [[ ${stat##*) } == Z* ]]
 }
 
-# session_find_window NAME_REGEX: the id of the first visible window whose name matches.
+# session_find_window NAME_REGEX: the id of the first visible window whose name
+# matches. A program's first window can take long to come on a busy machine.
 session_find_window() {
-    timeout "${SESSION_WAIT:-10}" xdotool search --sync --onlyvisible --name "$1" | head -n1
+    timeout "${SESSION_WAIT:-30}" xdotool search --sync --onlyvisible --name "$1" | head -n1
 }
 
 # session_screenshot WINDOW FILE: the window's pixels as a PNG file.
