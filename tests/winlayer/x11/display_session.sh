@@ -108,10 +108,13 @@ session_spawn() {
 }
 
 # session_start_display DEPTH [WIDTHxHEIGHT]: a private Xvfb on a free display.
+# It never resets: a server whose last client leaves resets itself and hangs
+# up on whoever connects meanwhile, as a window manager started just after a
+# look at the root window would.
 session_start_display() {
     local depth=$1 size=${2:-1280x1024}
     exec {fd}>"$SESSION_DIR/display"
-    setsid Xvfb -displayfd "$fd" -screen 0 "${size}x${depth}" -nolisten tcp >"$SESSION_DIR/xvfb.log" 2>&1 &
+    setsid Xvfb -displayfd "$fd" -screen 0 "${size}x${depth}" -nolisten tcp -noreset >"$SESSION_DIR/xvfb.log" 2>&1 &
     SESSION_PIDS+=("$!")
     exec {fd}>&-
     eventually test -s "$SESSION_DIR/display" || session_fail "Xvfb did not start"
