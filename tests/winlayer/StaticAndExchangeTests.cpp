@@ -1,8 +1,11 @@
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include "TestDialogs.h"
 #include "winlayer/core/Desktop.h"
 #include "winlayer/core/GdiObjects.h"
+#include "winlayer/graphics/ClassicColours.h"
 
 namespace {
 
@@ -117,6 +120,36 @@ TEST(Static, PictureStaticTakesItsPictureSizeAndBorrowsWhatSetBitmapGives)
     // A picture knows the resource it came from, while it lives.
     EXPECT_EQ(winlayer::PictureResourceId(page), int(fixture::kSecondPage));
     EXPECT_EQ(winlayer::PictureResourceId(templatePicture), 0);
+}
+
+// A picture starts at the control's top-left corner; where it does not reach,
+// right of it and below it, the control shows its face over whatever lies beneath.
+TEST(Static, APictureSmallerThanItsControlShowsTheFaceRightOfItAndBelowIt)
+{
+    struct Case {
+        const char* where;
+        int x, y;  // of the blue picture beneath the felt's control, which is 160 x 150
+    } cases[] = {{"right of the felt", 110, 10}, {"below the felt", 10, 125}, {"beyond both", 110, 125}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        AppUnderTest app;
+        TestDialog dialog;
+        std::optional<winlayer::Rgb> felt, over;
+        app.backend.Queue([&] {
+            // The felt's 100 x 120 picture lies above the page's in the z-order.
+            dialog.GetDlgItem(fixture::kNoticeStatic)->MoveWindow(c.x, c.y, 40, 30);
+            dialog.GetDlgItem(fixture::kBackground)->MoveWindow(0, 0, 160, 150);
+            winlayer::Desktop::The().FlushAll();
+            PixelRect feltControl = ControlRect(dialog, fixture::kBackground);
+            PixelRect page = ControlRect(dialog, fixture::kNoticeStatic);
+            felt = app.backend.PresentedPixel(*dialog.GetSafeHwnd(), feltControl.left + 99, feltControl.top + 119);
+            over = app.backend.PresentedPixel(*dialog.GetSafeHwnd(), page.left + 5, page.top + 5);
+            app.backend.PressKey(VK_ESCAPE);
+        });
+        dialog.DoModal();
+        EXPECT_EQ(felt, fixture::kFelt);
+        EXPECT_EQ(over, winlayer::classic::kFace);
+    }
 }
 
 TEST(DataExchange, ControlsAreBoundOnceAndLaterExchangesOnlyCopyStrings)

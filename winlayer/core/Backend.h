@@ -10,6 +10,7 @@
 #include "winlayer/core/ShellLaunch.h"
 #include "winlayer/core/Types.h"
 #include "winlayer/graphics/Image.h"
+#include "winlayer/graphics/PixelRegion.h"
 
 namespace winlayer {
 
@@ -34,7 +35,7 @@ public:
     // or its icon while minimized) as now drawn; only
     // `changed` differs from what was presented before. Must reach the screen
     // before returning: handlers may go on to compute for a long time.
-    virtual void Present(Window& topLevel, const Image& frame, const PixelRect& changed) = 0;
+    virtual void Present(Window& topLevel, const Image& frame, const PixelRegion& changed) = 0;
 
     // The pointer went down on the window's caption: the user moves the window
     // with it until the button comes up.

@@ -8,19 +8,6 @@
 
 namespace winlayer {
 
-namespace {
-
-PixelRect Union(const PixelRect& a, const PixelRect& b)
-{
-    if (a.IsEmpty())
-        return b;
-    if (b.IsEmpty())
-        return a;
-    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
-}
-
-}  // namespace
-
 NoBackend::NoBackend()
     : std::logic_error("winlayer: no backend is installed to show the windows; install one first with "
                        "Desktop::SetBackend (a display backend in a program, a HeadlessBackend in a test)")
@@ -114,13 +101,13 @@ void Desktop::Invalidate(Window& window)
     // A top-level window's own rectangle in its client coordinates is its client area.
     PixelRect client = top.ClientInSurface();
     PixelRect area = window.RectInTopLevel().Offset(client.left, client.top).Intersect(client);
-    top.DirtyRegion() = Union(top.DirtyRegion(), area);
+    top.DirtyRegion().Add(area);
 }
 
 void Desktop::InvalidateFrame(Window& topLevel)
 {
     if (IsRegistered(topLevel))
-        topLevel.DirtyRegion() = topLevel.SurfaceRect();
+        topLevel.DirtyRegion() = PixelRegion(topLevel.SurfaceRect());
 }
 
 void Desktop::Flush(Window& topLevel)
@@ -135,10 +122,10 @@ void Desktop::Flush(Window& topLevel)
         Image& frame = topLevel.Frame();
         if (frame.Width() != surface.Width() || frame.Height() != surface.Height()) {
             frame.Reset(surface.Width(), surface.Height());
-            topLevel.DirtyRegion() = surface;
+            topLevel.DirtyRegion() = PixelRegion(surface);
         }
-        PixelRect region = topLevel.DirtyRegion().Intersect(surface);
-        topLevel.DirtyRegion() = {};
+        PixelRegion region = topLevel.DirtyRegion().Intersect(surface);
+        topLevel.DirtyRegion().Clear();
         bool changed = topLevel.TakeBackendChange();
         if (region.IsEmpty()) {
             if (changed)
@@ -151,7 +138,8 @@ void Desktop::Flush(Window& topLevel)
                 std::vector<const Window*>& painting;
                 ~Done() { painting.pop_back(); }
             } done{m_painting};
-            Renderer::Paint(topLevel, frame, region, IsCaptionActive(topLevel));
+            for (const PixelRect& rect : region.Rects())
+                Renderer::Paint(topLevel, frame, rect, IsCaptionActive(topLevel));
         }
         // The new place and the new pixels reach the backend back to back.
         if (changed)
@@ -175,7 +163,7 @@ void Desktop::ShowTopLevel(Window& topLevel)
     m_topLevels.push_back(&topLevel);
     topLevel.TakeBackendChange();  // showing brings the backend up to date
     GetBackend().WindowShown(topLevel);
-    topLevel.DirtyRegion() = topLevel.SurfaceRect();
+    topLevel.DirtyRegion() = PixelRegion(topLevel.SurfaceRect());
 }
 
 void Desktop::HideTopLevel(Window& topLevel)

@@ -79,7 +79,9 @@ void PaintBorder(const Window& window, const FrameLayout& layout, Painter& paint
 
 void PaintCaption(const Window& window, const FrameLayout& layout, Painter& painter, bool active)
 {
-    if (layout.caption.IsEmpty())
+    // Everything below lies in the caption; a repaint elsewhere skips the
+    // icon's scaling and the text's layout.
+    if (layout.caption.Intersect(painter.Clip()).IsEmpty())
         return;
     painter.FillRect(layout.caption, classic::kFace);
     painter.FillRect(layout.captionBar, active ? classic::kActiveCaption : classic::kInactiveCaption);

@@ -54,12 +54,17 @@ LRESULT StaticControl::DefaultProcedure(UINT message, WPARAM wParam, LPARAM lPar
 void StaticControl::PaintDefault(Painter& painter)
 {
     PixelRect area = ClientRect();
-    painter.FillRect(area, classic::kFace);
     if (IsPicture()) {
-        if (const GdiBitmap* bitmap = LiveBitmap(m_picture))
+        const GdiBitmap* bitmap = LiveBitmap(m_picture);
+        // The face shows only where the picture does not reach: right of it and below it.
+        int width = bitmap ? bitmap->image.Width() : 0, height = bitmap ? bitmap->image.Height() : 0;
+        painter.FillRect({area.left + width, area.top, area.right, area.bottom}, classic::kFace);
+        painter.FillRect({area.left, area.top + height, area.left + width, area.bottom}, classic::kFace);
+        if (bitmap)
             painter.DrawImage(bitmap->image, 0, 0);
         return;
     }
+    painter.FillRect(area, classic::kFace);
     const GdiFont* font = LiveFont(Font());
     auto system = Font::System();
     painter.DrawTextCentred(font ? *font->font : *system, area, Text(), IsEnabled() ? classic::kText : classic::kGrayText);

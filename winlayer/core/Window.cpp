@@ -260,7 +260,7 @@ void Window::SetIconic(bool iconic)
     if (iconic == m_iconic)
         return;
     m_iconic = iconic;
-    m_dirty = SurfaceRect();
+    m_dirty = PixelRegion(SurfaceRect());
     WindowHost::The().TopLevelChanged(*this);
 }
 

@@ -15,6 +15,7 @@
 #include "winlayer/core/Types.h"
 #include "winlayer/core/WindowFrame.h"
 #include "winlayer/graphics/Image.h"
+#include "winlayer/graphics/PixelRegion.h"
 
 namespace winlayer {
 
@@ -127,7 +128,7 @@ public:
 
     // Top-level only: the surface as last painted, and what of it needs painting.
     Image& Frame() { return m_frame; }
-    PixelRect& DirtyRegion() { return m_dirty; }
+    PixelRegion& DirtyRegion() { return m_dirty; }
     // Whether the backend has yet to be told of a change of place, caption or state.
     void MarkBackendChange() { m_backendChange = true; }
     bool TakeBackendChange() { return std::exchange(m_backendChange, false); }
@@ -167,7 +168,7 @@ private:
     std::unique_ptr<MessageHandler> m_view;
     DeviceContext* m_paintContext = nullptr;
     Image m_frame;
-    PixelRect m_dirty;
+    PixelRegion m_dirty;
     bool m_backendChange = false;
     FramePart m_pressedBox = FramePart::Nowhere;
 };

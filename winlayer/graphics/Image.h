@@ -21,7 +21,13 @@ struct PixelRect {
     int Height() const { return bottom - top; }
     bool IsEmpty() const { return right <= left || bottom <= top; }
     bool Contains(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
-    PixelRect Intersect(const PixelRect& other) const;
+    // Here, not in a source file: a repaint clips every window against it.
+    PixelRect Intersect(const PixelRect& other) const
+    {
+        PixelRect result{left > other.left ? left : other.left, top > other.top ? top : other.top,
+                         right < other.right ? right : other.right, bottom < other.bottom ? bottom : other.bottom};
+        return result.IsEmpty() ? PixelRect{} : result;
+    }
     PixelRect Offset(int dx, int dy) const { return {left + dx, top + dy, right + dx, bottom + dy}; }
     friend bool operator==(const PixelRect&, const PixelRect&) = default;
 };

@@ -26,11 +26,6 @@ Painter Painter::Clipped(const PixelRect& rect) const
     return Painter(*m_target, m_originX, m_originY, m_clip.Intersect(rect.Offset(m_originX, m_originY)));
 }
 
-PixelRect Painter::Clip() const
-{
-    return m_clip.Offset(-m_originX, -m_originY);
-}
-
 void Painter::FillRect(const PixelRect& rect, Rgb colour)
 {
     const PixelRect area = m_clip.Intersect(rect.Offset(m_originX, m_originY));

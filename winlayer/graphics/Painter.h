@@ -36,7 +36,7 @@ public:
     // The raised or sunken 3-D edge of classic controls, two pixels wide.
     void DrawEdge(const PixelRect& rect, bool sunken);
 
-    PixelRect Clip() const;  // in local coordinates
+    PixelRect Clip() const { return m_clip.Offset(-m_originX, -m_originY); }  // in local coordinates
 
 private:
     Painter(Image& target, int originX, int originY, const PixelRect& clip);

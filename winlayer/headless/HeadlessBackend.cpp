@@ -172,28 +172,30 @@ void HeadlessBackend::WindowDestroyed(Window& topLevel)
     m_clientAreas.erase(&topLevel);
 }
 
-void HeadlessBackend::Present(Window& topLevel, const Image& frame, const PixelRect& changed)
+void HeadlessBackend::Present(Window& topLevel, const Image& frame, const PixelRegion& changed)
 {
     ++m_presentCount;
     // Only what changed is copied: a click on a button of a large window
     // costs the button, not the window.
     Image& outer = m_outerScreens[&topLevel];
-    PixelRect update = changed;
+    PixelRegion updates = changed;
     if (outer.Width() != frame.Width() || outer.Height() != frame.Height()) {
         outer.Reset(frame.Width(), frame.Height());
-        update = {0, 0, frame.Width(), frame.Height()};
+        updates = PixelRegion({0, 0, frame.Width(), frame.Height()});
     }
-    CopyArea(frame, update, outer, update.left, update.top);
+    for (const PixelRect& update : updates.Rects())
+        CopyArea(frame, update, outer, update.left, update.top);
     PixelRect client = topLevel.ClientInSurface();
     Image& screen = m_screens[&topLevel];
     PixelRect& cutFrom = m_clientAreas[&topLevel];
     if (cutFrom != client) {
         screen.Reset(client.Width(), client.Height());
         cutFrom = client;
-        update = client;
+        updates = PixelRegion(client);
     }
-    update = update.Intersect(client);
-    CopyArea(outer, update, screen, update.left - client.left, update.top - client.top);
+    PixelRegion inClient = updates.Intersect(client);
+    for (const PixelRect& update : inClient.Rects())
+        CopyArea(outer, update, screen, update.left - client.left, update.top - client.top);
     if (onPresent)
         onPresent(topLevel);
 }

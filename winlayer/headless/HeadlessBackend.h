@@ -101,7 +101,7 @@ public:
     void WindowChanged(Window&) override {}
     void WindowHidden(Window&) override {}
     void WindowDestroyed(Window& topLevel) override;
-    void Present(Window& topLevel, const Image& frame, const PixelRect& changed) override;
+    void Present(Window& topLevel, const Image& frame, const PixelRegion& changed) override;
     void BeginMove(Window&) override { ++m_moveRequests; }
     void WaitForInput() override;
     int ShowMessageBox(Window* owner, std::string_view title, std::string_view text, UINT type) override;

@@ -229,7 +229,7 @@ void ClientWindow::WriteIcons()
         WriteIcon(m_connection.Dpy(), m_connection.Names(), m_id, icons);
 }
 
-void ClientWindow::Present(const Image& frame, const PixelRect& changed)
+void ClientWindow::Present(const Image& frame, const PixelRegion& changed)
 {
     Display* display = m_connection.Dpy();
     if (m_window.IsIconic()) {
@@ -238,7 +238,7 @@ void ClientWindow::Present(const Image& frame, const PixelRect& changed)
         XSync(display, False);
         return;
     }
-    PixelRect area = changed;
+    PixelRegion areas = changed;
     if (!m_image || m_image->width != frame.Width() || m_image->height != frame.Height()) {
         // The pixel buffer outlives the image around it while it is large
         // enough: a window switching between two sizes allocates once.
@@ -257,11 +257,13 @@ void ClientWindow::Present(const Image& frame, const PixelRect& changed)
             m_imageCapacity = bytes;
         }
         m_image->data = buffer;
-        area = {0, 0, frame.Width(), frame.Height()};
+        areas = PixelRegion({0, 0, frame.Width(), frame.Height()});
     }
-    area = area.Intersect({0, 0, frame.Width(), frame.Height()});
-    CopyPixels(frame, area);
-    PutArea(area);
+    areas = areas.Intersect({0, 0, frame.Width(), frame.Height()});
+    for (const PixelRect& area : areas.Rects()) {
+        CopyPixels(frame, area);
+        PutArea(area);
+    }
     XSync(display, False);
 }
 

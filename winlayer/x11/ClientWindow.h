@@ -11,6 +11,7 @@
 #include <string>
 
 #include "winlayer/graphics/Image.h"
+#include "winlayer/graphics/PixelRegion.h"
 
 namespace winlayer {
 class Window;
@@ -37,7 +38,7 @@ public:
     // Brings the X window in line with the layer's window: geometry, caption,
     // icon, minimized state.
     void Sync(bool forceGeometry = false);
-    void Present(const Image& frame, const PixelRect& changed);
+    void Present(const Image& frame, const PixelRegion& changed);
     void Repaint(const PixelRect& area);
 
     // The pointer went down on the caption at (rootX, rootY). Once it has

@@ -104,7 +104,7 @@ void X11Backend::WindowDestroyed(Window& topLevel)
     m_windows.erase(&topLevel);
 }
 
-void X11Backend::Present(Window& topLevel, const Image& frame, const PixelRect& changed)
+void X11Backend::Present(Window& topLevel, const Image& frame, const PixelRegion& changed)
 {
     auto it = m_windows.find(&topLevel);
     if (it != m_windows.end())

@@ -30,7 +30,7 @@ public:
     void WindowChanged(Window& topLevel) override;
     void WindowHidden(Window& topLevel) override;
     void WindowDestroyed(Window& topLevel) override;
-    void Present(Window& topLevel, const Image& frame, const PixelRect& changed) override;
+    void Present(Window& topLevel, const Image& frame, const PixelRegion& changed) override;
     void BeginMove(Window& topLevel) override;
     void WaitForInput() override;
     int ShowMessageBox(Window* owner, std::string_view title, std::string_view text, UINT type) override;

@@ -22,7 +22,7 @@ public:
     void WindowChanged(winlayer::Window&) override {}
     void WindowHidden(winlayer::Window&) override {}
     void WindowDestroyed(winlayer::Window&) override {}
-    void Present(winlayer::Window&, const winlayer::Image&, const winlayer::PixelRect&) override {}
+    void Present(winlayer::Window&, const winlayer::Image&, const winlayer::PixelRegion&) override {}
     void BeginMove(winlayer::Window&) override {}
     // Runs the next queued action; a wait with none queued throws, so that a
     // run cannot hang.
