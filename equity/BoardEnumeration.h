@@ -4,8 +4,12 @@
 // the boards tied for the best hand. The count runs on every core the system
 // reports (equity/WinsAndTies.h) and returns when it is complete.
 
+#include <memory>
+
 #include "equity/Card.h"
 #include "evaluation/HandRankTable.h"
+
+class StartedCount;
 
 inline constexpr int kMaxPlayers = 10;
 inline constexpr int kBoardTallyCount = 2 * kMaxPlayers;
@@ -20,3 +24,20 @@ inline constexpr int kBoardTallyCount = 2 * kMaxPlayers;
 // are generated from the hand-rank table's rule (evaluation/HandStrength.h).
 void EnumerateBoards(const CHandRankTable& table, const CCard* dealt, int dealtCount,
                      double* boardTallies);
+
+// EnumerateBoards in two steps, for a caller with something to do while the
+// count runs: the helper threads start counting when it is made, and Finish,
+// on the thread that made it, counts along and writes the tallies as
+// EnumerateBoards does. Destroyed unfinished, it finishes the count first.
+class BoardEnumeration {
+public:
+    BoardEnumeration(const CCard* dealt, int dealtCount);
+    ~BoardEnumeration();
+    BoardEnumeration(const BoardEnumeration&) = delete;
+    BoardEnumeration& operator=(const BoardEnumeration&) = delete;
+
+    void Finish(double* boardTallies);
+
+private:
+    std::unique_ptr<StartedCount> m_count;
+};

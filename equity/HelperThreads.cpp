@@ -23,7 +23,13 @@ HelperThreads::~HelperThreads()
 
 void HelperThreads::Run(int helpers, const std::function<void(int)>& job)
 {
-    std::lock_guard run(m_runMutex);
+    Start(helpers, job);
+    Finish();
+}
+
+void HelperThreads::Start(int helpers, const std::function<void(int)>& job)
+{
+    std::unique_lock run(m_runMutex);  // held until Finish
     const int started = helpers > 0 ? StartHelpers(helpers) : 0;
     {
         std::lock_guard lock(m_mutex);
@@ -32,7 +38,13 @@ void HelperThreads::Run(int helpers, const std::function<void(int)>& job)
         m_running = started;
     }
     m_wake.notify_all();
-    job(0);
+    run.release();
+}
+
+void HelperThreads::Finish()
+{
+    std::unique_lock run(m_runMutex, std::adopt_lock);
+    (*m_job)(0);  // set by this thread in Start; the helpers only read it
     std::unique_lock lock(m_mutex);
     m_finished.wait(lock, [this] { return m_running == 0; });
     m_job = nullptr;

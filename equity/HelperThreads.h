@@ -28,6 +28,14 @@ public:
     // `job` must not throw.
     void Run(int helpers, const std::function<void(int)>& job);
 
+    // Run in two steps, for a caller with something else to do meanwhile:
+    // Start sets job(1) .. job(helpers) going and returns at once; Finish,
+    // on the same thread, calls job(0) and returns when every call has
+    // returned. `job` must live until then; a thread finishes its run before
+    // it starts another.
+    void Start(int helpers, const std::function<void(int)>& job);
+    void Finish();
+
 private:
     void Serve();
     int StartHelpers(int wanted);

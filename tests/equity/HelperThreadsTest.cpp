@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -41,6 +42,41 @@ TEST(HelperThreads, EachRunCallsEveryJobNumberOnceAllAtOnceAndTheCallerRunsNumbe
             EXPECT_EQ(calls[number], 1) << count << " helpers, job " << number;
         }
     }
+}
+
+// Start sets the helpers going without the caller, who may do something else
+// until Finish; Finish then runs number zero on the caller and waits for all.
+TEST(HelperThreads, StartedJobsRunWhileTheCallerDoesSomethingElseAndFinishRunsNumberZeroOnTheCaller)
+{
+    HelperThreads helpers;
+    for (int count : {3, 0, 7}) {
+        std::vector<std::atomic<int>> calls(count + 1);
+        std::atomic<int> helpersDone{0};
+        std::thread::id numberZeroThread;
+        const std::function<void(int)> job = [&](int number) {
+            ++calls[number];
+            if (number == 0) {
+                numberZeroThread = std::this_thread::get_id();
+            } else {
+                ++helpersDone;
+            }
+        };
+        helpers.Start(count, job);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (helpersDone < count && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::yield();
+        }
+        EXPECT_EQ(helpersDone, count) << "before Finish";
+        EXPECT_EQ(calls[0], 0) << "before Finish";
+        helpers.Finish();
+        EXPECT_EQ(numberZeroThread, std::this_thread::get_id());
+        for (int number = 0; number <= count; ++number) {
+            EXPECT_EQ(calls[number], 1) << count << " helpers, job " << number;
+        }
+    }
+    std::atomic<int> afterwards{0};
+    helpers.Run(2, [&](int) { ++afterwards; });  // and a plain run still follows
+    EXPECT_EQ(afterwards, 3);
 }
 
 }  // namespace

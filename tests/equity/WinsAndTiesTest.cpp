@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "equity/ReferenceBoardWalk.h"
+#include "equity/StartedCount.h"
 #include "tests/support/PokerOracle.h"
 
 namespace {
@@ -58,6 +61,34 @@ TEST_P(EveryOracleDeal, CountsOnOneTwoThreeAndEightThreadsEqualTheReferenceWalk)
             EXPECT_EQ(count.wins[seat], reference[2 * seat]) << threads << " threads, seat " << seat;
             EXPECT_EQ(count.ties[seat], reference[2 * seat + 1]) << threads << " threads, seat " << seat;
         }
+    }
+}
+
+// A started count comes to the same figures whenever its thread finishes it:
+// at once, after the helpers have had time to take every group, or by leaving
+// it unfinished, after which the helpers serve the next count as before.
+TEST(StartedCount, GivesTheSameFiguresWhateverTheStartingThreadDoesBeforeFinishing)
+{
+    const std::vector<CCard> dealt = Deal("As Ks Qd Qc 10h 9h");
+    const int dealtCount = static_cast<int>(dealt.size());
+    double reference[kBoardTallyCount];
+    EnumerateBoardsReference(Table(), dealt.data(), dealtCount, reference);
+    auto expectReference = [&](const WinsAndTies& count, const char* when) {
+        for (int seat = 0; seat < kMaxPlayers; ++seat) {
+            EXPECT_EQ(count.wins[seat], reference[2 * seat]) << when << ", seat " << seat;
+            EXPECT_EQ(count.ties[seat], reference[2 * seat + 1]) << when << ", seat " << seat;
+        }
+    };
+    for (int threads : {1, 8}) {
+        SCOPED_TRACE(std::to_string(threads) + " threads");
+        expectReference(StartedCount(dealt.data(), dealtCount, threads).Finish(), "finished at once");
+        {
+            StartedCount count(dealt.data(), dealtCount, threads);
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            expectReference(count.Finish(), "finished late");
+        }
+        { StartedCount left(dealt.data(), dealtCount, threads); }
+        expectReference(CountWinsAndTies(dealt.data(), dealtCount, threads), "after one left unfinished");
     }
 }
 

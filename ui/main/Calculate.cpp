@@ -44,11 +44,13 @@ void COddsDlg::OnCalculate()
         m_btnCalculate.EnableWindow(FALSE);
         m_btnUndo.EnableWindow(FALSE);
         m_btnCalculating.EnableWindow(FALSE);
-        // The count holds the window for up to a second: show the busy strip first.
+        // The count holds the window: the busy strip goes up while the helper
+        // threads have already started on it, so drawing it adds no wait.
+        BoardEnumeration count(m_slotCards, m_nextSlot - 1);
         UpdateWindow();
 
         double tallies[kSlotCount] = {};
-        EnumerateBoards(m_handRankTable, m_slotCards, m_nextSlot - 1, tallies);
+        count.Finish(tallies);
 
         double percentages[kSlotCount];
         double boards = BoardCount(m_nextSlot);

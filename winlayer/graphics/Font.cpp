@@ -52,17 +52,28 @@ private:
     static void Blend(Image& target, const PixelRect& bounds, const Glyph& glyph, int left, int top, Rgb colour)
     {
         const PixelRect area = bounds.Intersect({left, top, left + glyph.width, top + glyph.height});
-        for (int y = area.top; y < area.bottom; ++y)
+        for (int y = area.top; y < area.bottom; ++y) {
+            const unsigned char* coverage =
+                glyph.coverage.data() + static_cast<std::size_t>(y - top) * glyph.width + (area.left - left);
+            Rgb* row = target.Row(y);
             for (int x = area.left; x < area.right; ++x) {
-                const int a = glyph.coverage[static_cast<std::size_t>(y - top) * glyph.width + (x - left)];
+                const int a = coverage[x - area.left];
+                // Most of a glyph's pixels are empty or solid.
                 if (a == 0)
                     continue;
-                const Rgb under = target.At(x, y);
+                if (a == 255) {
+                    row[x] = colour;
+                    continue;
+                }
+                const Rgb under = row[x];
                 auto mix = [a](int over, int base) {
-                    return static_cast<std::uint8_t>((over * a + base * (255 - a) + 127) / 255);
+                    // The sum rounded and divided by 255; the shifts are exact below 65535.
+                    const int sum = over * a + base * (255 - a) + 127;
+                    return static_cast<std::uint8_t>((sum + 1 + (sum >> 8)) >> 8);
                 };
-                target.Set(x, y, Rgb{mix(colour.r, under.r), mix(colour.g, under.g), mix(colour.b, under.b)});
+                row[x] = Rgb{mix(colour.r, under.r), mix(colour.g, under.g), mix(colour.b, under.b)};
             }
+        }
     }
 
     SizedFace& Face() const

@@ -168,6 +168,36 @@ TEST(CentredText, TextIsBlendedInTheColourAsked)
     EXPECT_TRUE(solid);
 }
 
+// Every pixel is the text colour and what lay beneath, mixed by the glyph's
+// coverage and rounded. Black on white gives the coverage itself (255 - a).
+TEST(CentredText, EachPixelMixesTheColourWithWhatLayBeneathByTheCoverage)
+{
+    const auto font = Font::Create("Tahoma", 140);
+    const PixelRect rect{0, 0, 90, 40};
+    const char* text = "Qg 25.70%\r\n0.44% W";
+    Image coverage(rect.Width(), rect.Height(), Rgb{255, 255, 255});
+    Painter(coverage).DrawTextCentred(*font, rect, text, Rgb{0, 0, 0});
+    Image image(rect.Width(), rect.Height());
+    for (int y = 0; y < image.Height(); ++y)
+        for (int x = 0; x < image.Width(); ++x)
+            image.Set(x, y, Rgb{std::uint8_t(x * 7), std::uint8_t(y * 13), std::uint8_t((x + y) * 5)});
+    const Image beneath = image;
+    const Rgb colour{200, 30, 90};
+    Painter(image).DrawTextCentred(*font, rect, text, colour);
+    int partial = 0;
+    for (int y = 0; y < image.Height(); ++y)
+        for (int x = 0; x < image.Width(); ++x) {
+            const int a = 255 - coverage.At(x, y).r;
+            partial += a > 0 && a < 255;
+            auto mix = [a](int over, int base) { return (over * a + base * (255 - a) + 127) / 255; };
+            const Rgb under = beneath.At(x, y), shown = image.At(x, y);
+            ASSERT_EQ(shown, (Rgb{std::uint8_t(mix(colour.r, under.r)), std::uint8_t(mix(colour.g, under.g)),
+                                  std::uint8_t(mix(colour.b, under.b))}))
+                << x << "," << y << " coverage " << a;
+        }
+    EXPECT_GT(partial, 50);  // the edges of the strokes are blended, not only solid
+}
+
 // A caption's line: leading blanks move it right, the rectangle cuts it, and
 // bold strikes it once more a pixel to the right.
 TEST(TextLine, StartsAtTheLeftEdgeKeepsLeadingBlanksAndIsCutAtTheRectangle)
