@@ -93,10 +93,15 @@ void CString::Format(const char* format, ...)
     va_start(arguments, format);
     va_list copy;
     va_copy(copy, arguments);
-    int length = std::vsnprintf(nullptr, 0, format, copy);
+    // Most texts fit the buffer and are formatted once; a longer one is
+    // formatted again at its length.
+    char buffer[128];
+    int length = std::vsnprintf(buffer, sizeof buffer, format, copy);
     va_end(copy);
     std::string text;
-    if (length > 0) {
+    if (length > 0 && std::size_t(length) < sizeof buffer) {
+        text.assign(buffer, std::size_t(length));
+    } else if (length > 0) {
         text.resize(std::size_t(length));
         std::vsnprintf(text.data(), text.size() + 1, format, arguments);
     }

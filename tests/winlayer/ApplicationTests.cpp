@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <string>
 
 #include "TestDialogs.h"
 
@@ -102,6 +103,12 @@ TEST(String, FormatFollowsPrintf)
         CString text;
         text.Format("%.2lf%%\r\n%.2lf%%", c.win, c.tie);
         EXPECT_EQ(text, c.expected);
+    }
+    // Lengths around the short texts' buffer and far past it come out whole.
+    for (int width : {127, 128, 129, 1000}) {
+        CString wide;
+        wide.Format("%*d|", width, 7);
+        EXPECT_EQ(wide, (std::string(std::size_t(width) - 1, ' ') + "7|").c_str()) << width;
     }
     CString text("abc");
     text.Empty();
