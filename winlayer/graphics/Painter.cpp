@@ -31,12 +31,18 @@ void Painter::FillRect(const PixelRect& rect, Rgb colour)
     const PixelRect area = m_clip.Intersect(rect.Offset(m_originX, m_originY));
     if (area.IsEmpty())
         return;
-    // One row by hand, the others copied from it: a window's background is
-    // most of the pixels of a frame.
+    // A wide area: one row by hand, the others copied from it, since a
+    // window's background is most of the pixels of a frame. A narrow one,
+    // such as the side of an edge, costs less filled than copied row by row.
+    constexpr int kNarrow = 8;
     Rgb* first = m_target->Row(area.top) + area.left;
     std::fill_n(first, area.Width(), colour);
-    for (int y = area.top + 1; y < area.bottom; ++y)
-        std::memcpy(m_target->Row(y) + area.left, first, sizeof(Rgb) * std::size_t(area.Width()));
+    for (int y = area.top + 1; y < area.bottom; ++y) {
+        if (area.Width() <= kNarrow)
+            std::fill_n(m_target->Row(y) + area.left, area.Width(), colour);
+        else
+            std::memcpy(m_target->Row(y) + area.left, first, sizeof(Rgb) * std::size_t(area.Width()));
+    }
 }
 
 void Painter::DrawImage(const Image& image, int x, int y)

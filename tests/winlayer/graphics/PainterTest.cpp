@@ -65,6 +65,21 @@ TEST(PainterClipping, NothingLandsOutsideTheImage)
     painter.DrawImage(Image(9, 9, kInk), 3, -5);
 }
 
+// Narrow fills (the sides of frames and edges) go row by row, wide ones copy
+// their first row: both must cover exactly their rectangle.
+TEST(PainterFills, EveryWidthFillsExactlyItsRectangle)
+{
+    for (int width = 1; width <= 12; ++width) {
+        Image image(20, 7, kPaper);
+        const PixelRect rect{3, 1, 3 + width, 6};
+        Painter(image).FillRect(rect, kInk);
+        EXPECT_EQ(InkBounds(image), rect) << "width " << width;
+        for (int y = rect.top; y < rect.bottom; ++y)
+            for (int x = rect.left; x < rect.right; ++x)
+                ASSERT_EQ(image.At(x, y), kInk) << "width " << width << " at " << x << "," << y;
+    }
+}
+
 TEST(PainterImages, AnImageIsCopiedUnscaledAndClipped)
 {
     Image picture(4, 3);
