@@ -138,14 +138,23 @@ void HeadlessBackend::Idle()
 
 const Image* HeadlessBackend::Screen(const Window& topLevel) const
 {
-    auto it = m_screens.find(&topLevel);
-    return it == m_screens.end() ? nullptr : &it->second;
+    auto it = m_presented.find(&topLevel);
+    if (it == m_presented.end())
+        return nullptr;
+    const Presented& presented = it->second;
+    if (!presented.cutIsCurrent) {
+        const PixelRect& client = presented.client;
+        presented.clientCut.Reset(client.Width(), client.Height());
+        CopyArea(presented.outer, client, presented.clientCut, 0, 0);
+        presented.cutIsCurrent = true;
+    }
+    return &presented.clientCut;
 }
 
 const Image* HeadlessBackend::OuterScreen(const Window& topLevel) const
 {
-    auto it = m_outerScreens.find(&topLevel);
-    return it == m_outerScreens.end() ? nullptr : &it->second;
+    auto it = m_presented.find(&topLevel);
+    return it == m_presented.end() ? nullptr : &it->second.outer;
 }
 
 std::optional<Rgb> HeadlessBackend::PresentedPixel(const Window& window, int x, int y) const
@@ -167,9 +176,7 @@ void HeadlessBackend::WindowShown(Window&) {}
 
 void HeadlessBackend::WindowDestroyed(Window& topLevel)
 {
-    m_outerScreens.erase(&topLevel);
-    m_screens.erase(&topLevel);
-    m_clientAreas.erase(&topLevel);
+    m_presented.erase(&topLevel);
 }
 
 void HeadlessBackend::Present(Window& topLevel, const Image& frame, const PixelRegion& changed)
@@ -177,7 +184,8 @@ void HeadlessBackend::Present(Window& topLevel, const Image& frame, const PixelR
     ++m_presentCount;
     // Only what changed is copied: a click on a button of a large window
     // costs the button, not the window.
-    Image& outer = m_outerScreens[&topLevel];
+    Presented& presented = m_presented[&topLevel];
+    Image& outer = presented.outer;
     PixelRegion updates = changed;
     if (outer.Width() != frame.Width() || outer.Height() != frame.Height()) {
         outer.Reset(frame.Width(), frame.Height());
@@ -185,17 +193,8 @@ void HeadlessBackend::Present(Window& topLevel, const Image& frame, const PixelR
     }
     for (const PixelRect& update : updates.Rects())
         CopyArea(frame, update, outer, update.left, update.top);
-    PixelRect client = topLevel.ClientInSurface();
-    Image& screen = m_screens[&topLevel];
-    PixelRect& cutFrom = m_clientAreas[&topLevel];
-    if (cutFrom != client) {
-        screen.Reset(client.Width(), client.Height());
-        cutFrom = client;
-        updates = PixelRegion(client);
-    }
-    PixelRegion inClient = updates.Intersect(client);
-    for (const PixelRect& update : inClient.Rects())
-        CopyArea(outer, update, screen, update.left - client.left, update.top - client.top);
+    presented.client = topLevel.ClientInSurface();
+    presented.cutIsCurrent = false;
     if (onPresent)
         onPresent(topLevel);
 }

@@ -119,9 +119,16 @@ private:
     PixelRect m_workArea;
     bool m_installed;
     std::deque<std::function<void()>> m_actions;
-    std::map<const Window*, Image> m_outerScreens;
-    std::map<const Window*, Image> m_screens;  // the client areas cut out of those
-    std::map<const Window*, PixelRect> m_clientAreas;  // where in the outer screen each was cut
+    // What each window last presented. A present copies what changed once,
+    // into the outer window; the client area is cut out of it only when a
+    // test asks, since most presents are never looked at.
+    struct Presented {
+        Image outer;
+        PixelRect client;  // where the client area was at the last present
+        mutable Image clientCut;
+        mutable bool cutIsCurrent = false;
+    };
+    std::map<const Window*, Presented> m_presented;
     std::vector<MessageBoxRecord> m_messageBoxes;
     std::vector<std::string> m_openedDocuments;
     std::vector<ShellLaunchRecord> m_shellLaunches;
