@@ -297,6 +297,11 @@ LRESULT CWnd::DispatchMessage(UINT message, WPARAM wParam, LPARAM lParam)
     return result;
 }
 
+bool CWnd::LeavesPaintingToWindow() const
+{
+    return !winlayer::FindMessageEntry(GetMessageMap(), WM_PAINT, 0, 0);
+}
+
 LRESULT CWnd::Default()
 {
     return DefWindowProc(m_current.message, m_current.wParam, m_current.lParam);

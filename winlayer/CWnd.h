@@ -69,6 +69,9 @@ public:
     // The window's messages, and its end (winlayer::MessageHandler).
     LRESULT DispatchMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     void WindowDestroyed() override;
+    // True unless the message map handles WM_PAINT; a class that paints from
+    // an overridden WindowProc instead says so by overriding this too.
+    bool LeavesPaintingToWindow() const override;
 
 protected:
     friend class CDataExchange;

@@ -9,6 +9,7 @@
 #include "winlayer/core/Desktop.h"
 #include "winlayer/core/DialogWindow.h"
 #include "winlayer/core/Input.h"
+#include "winlayer/graphics/ClassicColours.h"
 
 namespace {
 
@@ -294,6 +295,64 @@ TEST(Painting, APaintHandlerChangingStateIsNotReenteredAndItsChangeIsShown)
     EXPECT_EQ(disabled, fixture::kDisabled);
     EXPECT_GE(paintsInFlush, 1);
     EXPECT_LE(paintsInFlush, 2);
+}
+
+// A label that paints itself through the program's own handler, here
+// painting nothing at all.
+class SelfPaintedLabel : public CStatic {
+protected:
+    afx_msg void OnPaint() { CPaintDC dc(this); }
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(SelfPaintedLabel, CStatic)
+    ON_WM_PAINT()
+END_MESSAGE_MAP()
+
+// A framed label left to paint itself covers every pixel of its rectangle, so
+// repainting it alone need not paint the dialog beneath; one whose painting the
+// program took over may leave pixels alone, so the dialog is painted under it.
+TEST(Painting, OnlyALabelThatPaintsItselfWholeSparesPaintingWhatLiesBeneath)
+{
+    for (bool takenOver : {false, true}) {
+        SCOPED_TRACE(takenOver ? "painted by the program" : "left to paint itself");
+        AppUnderTest app;
+        TestDialog dialog;
+        SelfPaintedLabel selfPainted;
+        int dialogPaints = 0;
+        dialog.onInit = [&](TestDialog& d) {
+            if (takenOver) {
+                d.m_label.UnsubclassWindow();
+                selfPainted.SubclassDlgItem(fixture::kLabel, &d);
+            }
+        };
+        // Each paint of the dialog fills it with a new colour.
+        dialog.onPaint = [&](TestDialog& d) {
+            ++dialogPaints;
+            CPaintDC dc(&d);
+            CRect client;
+            d.GetClientRect(&client);
+            dc.FillSolidRect(client, RGB(20 * dialogPaints, 0, 0));
+        };
+        int paintsOfRepaint = -1;
+        std::optional<Rgb> inside;
+        app.backend.Queue([&] {
+            const int before = dialogPaints;
+            dialog.GetDlgItem(fixture::kLabel)->SetWindowText("new");
+            winlayer::Desktop::The().FlushAll();
+            paintsOfRepaint = dialogPaints - before;
+            winlayer::PixelRect rect = ControlRect(dialog, fixture::kLabel);
+            inside = app.backend.PresentedPixel(*dialog.GetSafeHwnd(), rect.left + 6, rect.top + 6);
+            app.backend.PressKey(VK_ESCAPE);
+        });
+        dialog.DoModal();
+        if (takenOver) {
+            EXPECT_EQ(paintsOfRepaint, 1);
+            EXPECT_EQ(inside, (Rgb{static_cast<std::uint8_t>(20 * dialogPaints), 0, 0}));
+        } else {
+            EXPECT_EQ(paintsOfRepaint, 0);
+            EXPECT_EQ(inside, winlayer::classic::kFace);
+        }
+    }
 }
 
 TEST(Painting, ADisabledFocusedButtonShowsItsDisabledPicture)

@@ -14,6 +14,9 @@ public:
 
     virtual LRESULT DispatchMessage(UINT message, WPARAM wParam, LPARAM lParam) = 0;
     virtual void WindowDestroyed() = 0;
+    // Whether WM_PAINT reaches the window's own DefaultProcedure untouched,
+    // so that the layer may count on how the window paints itself.
+    virtual bool LeavesPaintingToWindow() const { return false; }
 };
 
 }  // namespace winlayer

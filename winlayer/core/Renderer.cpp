@@ -1,10 +1,13 @@
 #include "winlayer/core/Renderer.h"
 
+#include <algorithm>
+#include <span>
 #include <vector>
 
 #include "winlayer/core/DeviceContext.h"
 #include "winlayer/core/FramePainter.h"
 #include "winlayer/core/Window.h"
+#include "winlayer/core/WindowFrame.h"
 #include "winlayer/graphics/ClassicColours.h"
 #include "winlayer/graphics/Painter.h"
 
@@ -48,9 +51,27 @@ std::vector<Window*> PaintOrder(const Window& parent)
     return order;
 }
 
-void PaintChildren(Window& parent, const Painter& parentClient)
+// Whether `child` paints every pixel of the part of `parentClient` it is
+// drawn in, and that part is all of `area` (the rectangle being repainted,
+// in the frame): its own painting fills its client area, and its frame is
+// one that PaintNonClient draws in full.
+bool Hides(const Window& child, const Painter& parentClient, const PixelRect& area)
 {
-    for (Window* child : PaintOrder(parent)) {
+    if (!child.IsVisible() || !child.PaintsWholeClientArea())
+        return false;
+    if (const MessageHandler* handler = child.Attached(); handler && !handler->LeavesPaintingToWindow())
+        return false;
+    const int drawnFrame =
+        (child.ExStyle() & WS_EX_DLGMODALFRAME ? kDialogFrameWidth : 0) + (child.Style() & WS_BORDER ? 1 : 0);
+    if (child.Insets() != FrameInsets{drawnFrame, drawnFrame, drawnFrame, drawnFrame})
+        return false;
+    const PixelRect clip = parentClient.ForChild(child.Rect()).Clip();  // within `area`, in the child's coordinates
+    return clip.Width() == area.Width() && clip.Height() == area.Height();
+}
+
+void PaintChildren(std::span<Window* const> children, const Painter& parentClient)
+{
+    for (Window* child : children) {
         if (!child->IsVisible())
             continue;
         Painter windowPainter = parentClient.ForChild(child->Rect());
@@ -60,7 +81,7 @@ void PaintChildren(Window& parent, const Painter& parentClient)
         FrameInsets insets = child->Insets();
         Painter clientPainter = windowPainter.ForChild(child->ClientRect().Offset(insets.left, insets.top));
         SendPaint(*child, clientPainter);
-        PaintChildren(*child, clientPainter);
+        PaintChildren(PaintOrder(*child), clientPainter);
     }
 }
 
@@ -73,11 +94,20 @@ void Renderer::Paint(Window& topLevel, Image& frame, const PixelRect& region, bo
         SendPaint(topLevel, painter);
         return;
     }
-    PaintFrame(topLevel, painter, captionActive);
     Painter client = painter.ForChild(topLevel.ClientInSurface());
-    client.FillRect(client.Clip(), classic::kFace);  // the dialog's background erase
-    SendPaint(topLevel, client);
-    PaintChildren(topLevel, client);
+    const std::vector<Window*> order = PaintOrder(topLevel);
+    // What a child covers whole need not be painted first: a label repainted
+    // over a picture costs the label alone, not the frame, erase and picture.
+    const PixelRect area = painter.Clip();
+    auto top = std::find_if(order.rbegin(), order.rend(), [&](Window* child) { return Hides(*child, client, area); });
+    if (top == order.rend()) {
+        PaintFrame(topLevel, painter, captionActive);
+        client.FillRect(client.Clip(), classic::kFace);  // the dialog's background erase
+        SendPaint(topLevel, client);
+        PaintChildren(order, client);
+    } else {
+        PaintChildren(std::span(order).subspan(static_cast<std::size_t>(order.rend() - top) - 1), client);
+    }
 }
 
 }  // namespace winlayer

@@ -18,6 +18,7 @@ public:
 
     LRESULT DefaultProcedure(UINT message, WPARAM wParam, LPARAM lParam) override;
     bool TakesClicks() const override { return Style() & SS_NOTIFY; }
+    bool PaintsWholeClientArea() const override { return true; }  // the face, under any text or picture
 
 protected:
     void PaintDefault(Painter& painter) override;

@@ -141,6 +141,9 @@ public:
     Window* Owner() const { return m_owner; }
     void SetOwner(Window* owner) { m_owner = owner; }
 
+    // Whether PaintDefault covers every pixel of the client area.
+    virtual bool PaintsWholeClientArea() const { return false; }
+
 protected:
     virtual void PaintDefault(Painter& painter);
     // Before the window is part of a tree: nothing to repaint.

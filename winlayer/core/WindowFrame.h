@@ -14,6 +14,7 @@ namespace winlayer {
 // The widths of the parts of a window outside its client area.
 struct FrameInsets {
     int left = 0, top = 0, right = 0, bottom = 0;
+    friend bool operator==(const FrameInsets&, const FrameInsets&) = default;
 };
 
 // The classic frame that layouts given in outer pixels were drawn for.
