@@ -1,10 +1,12 @@
 #include "winlayer/graphics/Font.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <mutex>
 
 #include "winlayer/graphics/FontFaces.h"
+#include "winlayer/graphics/GlyphBlend.h"
 #include "winlayer/graphics/Utf8.h"
 
 namespace winlayer {
@@ -32,8 +34,7 @@ public:
     int MeasureWidth(std::string_view utf8) const override
     {
         int width = 0;
-        for (char32_t codePoint : DecodeUtf8(utf8))
-            width += Face().GlyphFor(codePoint).advance;
+        ForEachGlyph(utf8, [&](const Glyph& glyph) { width += glyph.advance; });
         return width;
     }
 
@@ -41,38 +42,58 @@ public:
                   Rgb colour) const override
     {
         const PixelRect bounds = clip.Intersect({0, 0, target.Width(), target.Height()});
-        for (char32_t codePoint : DecodeUtf8(utf8)) {
-            const Glyph& glyph = Face().GlyphFor(codePoint);
-            Blend(target, bounds, glyph, x + glyph.left, baselineY - glyph.top, colour);
+        const ColourRun run(colour);
+        ForEachGlyph(utf8, [&](const Glyph& glyph) {
+            Blend(target, bounds, glyph, x + glyph.left, baselineY - glyph.top, run);
             x += glyph.advance;
-        }
+        });
     }
 
 private:
-    static void Blend(Image& target, const PixelRect& bounds, const Glyph& glyph, int left, int top, Rgb colour)
+    // Calls `use` with the glyph of each character in turn. Text is nearly
+    // always ASCII: its glyphs are kept at hand, found without decoding the
+    // text or taking the face's lock.
+    template <typename Use>
+    void ForEachGlyph(std::string_view utf8, Use use) const
+    {
+        if (std::ranges::all_of(utf8, [](char c) { return static_cast<unsigned char>(c) < kAscii; })) {
+            for (char c : utf8)
+                use(AsciiGlyph(static_cast<unsigned char>(c)));
+            return;
+        }
+        for (char32_t codePoint : DecodeUtf8(utf8))
+            use(codePoint < kAscii ? AsciiGlyph(codePoint) : Face().GlyphFor(codePoint));
+    }
+
+    // The face keeps every glyph it renders where it is until the program ends.
+    const Glyph& AsciiGlyph(char32_t codePoint) const
+    {
+        std::atomic<const Glyph*>& kept = m_asciiGlyphs[codePoint];
+        const Glyph* glyph = kept.load(std::memory_order_acquire);
+        if (!glyph) {
+            glyph = &Face().GlyphFor(codePoint);
+            kept.store(glyph, std::memory_order_release);
+        }
+        return *glyph;
+    }
+
+    static void Blend(Image& target, const PixelRect& bounds, const Glyph& glyph, int left, int top,
+                      const ColourRun& colour)
     {
         const PixelRect area = bounds.Intersect({left, top, left + glyph.width, top + glyph.height});
+        if (area.IsEmpty())
+            return;
+        // A whole row, padding included, when the padding's pixels lie inside
+        // the image: zero coverage leaves them as they are. A glyph cut at a
+        // side blends only what shows.
+        const int rowEnd = 3 * (target.Width() - area.left);
+        const bool wholeRows =
+            area.left == left && area.right == left + glyph.width && glyph.rowBytes <= rowEnd;
+        const int count = wholeRows ? glyph.rowBytes : 3 * area.Width();
         for (int y = area.top; y < area.bottom; ++y) {
             const unsigned char* coverage =
-                glyph.coverage.data() + static_cast<std::size_t>(y - top) * glyph.width + (area.left - left);
-            Rgb* row = target.Row(y);
-            for (int x = area.left; x < area.right; ++x) {
-                const int a = coverage[x - area.left];
-                // Most of a glyph's pixels are empty or solid.
-                if (a == 0)
-                    continue;
-                if (a == 255) {
-                    row[x] = colour;
-                    continue;
-                }
-                const Rgb under = row[x];
-                auto mix = [a](int over, int base) {
-                    // The sum rounded and divided by 255; the shifts are exact below 65535.
-                    const int sum = over * a + base * (255 - a) + 127;
-                    return static_cast<std::uint8_t>((sum + 1 + (sum >> 8)) >> 8);
-                };
-                row[x] = Rgb{mix(colour.r, under.r), mix(colour.g, under.g), mix(colour.b, under.b)};
-            }
+                glyph.coverage.data() + static_cast<std::size_t>(y - top) * glyph.rowBytes + 3 * (area.left - left);
+            BlendBytes(reinterpret_cast<std::uint8_t*>(target.Row(y) + area.left), coverage, count, colour);
         }
     }
 
@@ -86,6 +107,8 @@ private:
     int m_pixelSize;
     mutable std::once_flag m_opened;
     mutable SizedFace* m_face = nullptr;
+    static constexpr unsigned kAscii = 128;
+    mutable std::array<std::atomic<const Glyph*>, kAscii> m_asciiGlyphs{};
 };
 
 // Points are 1/72 inch; the screen has 96 dots per inch.

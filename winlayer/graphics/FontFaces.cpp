@@ -86,7 +86,8 @@ private:
         glyph.advance = static_cast<int>((slot->advance.x + 32) >> 6);
         glyph.width = static_cast<int>(bitmap.width);
         glyph.height = static_cast<int>(bitmap.rows);
-        glyph.coverage.resize(static_cast<std::size_t>(glyph.width) * glyph.height);
+        glyph.rowBytes = (3 * glyph.width + 15) / 16 * 16;
+        glyph.coverage.assign(static_cast<std::size_t>(glyph.rowBytes) * glyph.height, 0);
         for (int y = 0; y < glyph.height; ++y) {
             const unsigned char* row = bitmap.buffer + static_cast<std::ptrdiff_t>(y) * bitmap.pitch;
             for (int x = 0; x < glyph.width; ++x) {
@@ -95,7 +96,8 @@ private:
                     value = (row[x / 8] >> (7 - x % 8)) & 1 ? 255 : 0;
                 else if (bitmap.pixel_mode == FT_PIXEL_MODE_GRAY)
                     value = static_cast<unsigned char>(row[x] * 255 / std::max(bitmap.num_grays - 1, 1));
-                glyph.coverage[static_cast<std::size_t>(y) * glyph.width + x] = value;
+                unsigned char* channels = &glyph.coverage[static_cast<std::size_t>(y) * glyph.rowBytes + 3 * x];
+                channels[0] = channels[1] = channels[2] = value;
             }
         }
         return glyph;

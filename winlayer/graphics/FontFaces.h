@@ -8,11 +8,15 @@
 
 namespace winlayer {
 
-// A rendered glyph: coverage 0..255 per pixel, placed relative to the pen.
+// A rendered glyph, placed relative to the pen. Its coverage (0..255) is
+// written once for each of a pixel's three channels, so that a row of it
+// blends into a row of pixels byte for byte (GlyphBlend.h); each row is
+// padded with zeros to a whole number of 16-byte runs.
 struct Glyph {
     int left = 0, top = 0, width = 0, height = 0;  // top: rows above the baseline
     int advance = 0;
-    std::vector<unsigned char> coverage;
+    int rowBytes = 0;  // 3 * width, rounded up to a multiple of 16
+    std::vector<unsigned char> coverage;  // rowBytes a row
 };
 
 class SizedFace {

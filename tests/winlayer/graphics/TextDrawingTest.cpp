@@ -138,6 +138,43 @@ TEST(CentredText, NothingIsDrawnOutsideTheRectangleOrTheClip)
     EXPECT_EQ(ink.bounds.Intersect({10, 10, 35, 20}), ink.bounds);
 }
 
+// Glyphs that a clip or the image's edge cuts are blended only where they
+// show, and there exactly as when drawn whole.
+TEST(CentredText, TextCutByAClipOrTheImageEdgeIsTheWholeTextsPixelsWhereItShows)
+{
+    const auto font = Font::Create("Times", 140);
+    const PixelRect rect{0, 0, 90, 40};
+    const char* text = "25.70%\r\n0.44%";
+    auto background = [](int width) {
+        Image image(width, 40);
+        for (int y = 0; y < image.Height(); ++y)
+            for (int x = 0; x < image.Width(); ++x)
+                image.Set(x, y, Rgb{std::uint8_t(x * 11), std::uint8_t(y * 7), std::uint8_t(x + y)});
+        return image;
+    };
+    Image whole = background(90);
+    Painter(whole).DrawTextCentred(*font, rect, text, kText);
+    struct Case {
+        const char* cut;
+        int imageWidth;
+        PixelRect clip;
+    } cases[] = {
+        {"a clip through the glyphs", 90, {23, 5, 61, 33}},
+        {"the image's right edge", 52, {0, 0, 90, 40}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cut);
+        Image cut = background(c.imageWidth);
+        const Image beneath = cut;
+        Painter(cut).Clipped(c.clip).DrawTextCentred(*font, rect, text, kText);
+        for (int y = 0; y < cut.Height(); ++y)
+            for (int x = 0; x < cut.Width(); ++x) {
+                const bool shows = x >= c.clip.left && x < c.clip.right && y >= c.clip.top && y < c.clip.bottom;
+                ASSERT_EQ(cut.At(x, y), shows ? whole.At(x, y) : beneath.At(x, y)) << x << "," << y;
+            }
+    }
+}
+
 TEST(CentredText, TheSameTextGivesTheSamePixels)
 {
     auto render = [](const char* face) {
