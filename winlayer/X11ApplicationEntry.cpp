@@ -8,7 +8,7 @@
 #include <string>
 
 #include "winlayer/CWinApp.h"
-#include "winlayer/graphics/Font.h"
+#include "winlayer/graphics/NoUsableFont.h"
 #include "winlayer/x11/X11Backend.h"
 
 namespace {

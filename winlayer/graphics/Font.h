@@ -2,19 +2,13 @@
 // Text drawing with fontconfig and FreeType at 96 dots per inch.
 
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "winlayer/graphics/Image.h"
+#include "winlayer/graphics/NoUsableFont.h"
 
 namespace winlayer {
-
-// Thrown where text is measured or drawn and no font at all can be opened:
-// nothing the program shows could be read, so it ends, saying why.
-struct NoUsableFont : std::runtime_error {
-    NoUsableFont() : std::runtime_error("no usable font face: is fonts-dejavu-core installed?") {}
-};
 
 class Font {
 public:

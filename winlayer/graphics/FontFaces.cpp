@@ -13,7 +13,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
-#include "winlayer/graphics/Font.h"
+#include "winlayer/graphics/NoUsableFont.h"
 #include "winlayer/graphics/SameName.h"
 
 namespace winlayer {

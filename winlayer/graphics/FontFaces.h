@@ -31,7 +31,7 @@ public:
 
 // The face for a requested name (or its stand-in) at a pixel size. Faces stay
 // open until the program ends; every font of that face and size shares one.
-// Throws NoUsableFont (Font.h) when no face can be opened at all.
+// Throws NoUsableFont when no face can be opened at all.
 SizedFace& OpenFace(std::string_view faceName, int pixelSize);
 
 }  // namespace winlayer
