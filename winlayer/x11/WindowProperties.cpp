@@ -7,7 +7,7 @@
 #include <string>
 
 #include "winlayer/core/Constants.h"
-#include "winlayer/x11/X11Connection.h"
+#include "winlayer/x11/Atoms.h"
 
 namespace winlayer::x11 {
 

@@ -8,24 +8,10 @@
 #include <string>
 
 #include "winlayer/graphics/Image.h"
+#include "winlayer/x11/Atoms.h"
 #include "winlayer/x11/PixelFormat.h"
 
 namespace winlayer::x11 {
-
-struct Atoms {
-    Atom wmProtocols, wmDeleteWindow, wmState, wmChangeState;
-    Atom utf8String;
-    Atom netWmName, netWmIcon, netWmPid;
-    Atom netWmWindowType, netWmWindowTypeNormal, netWmWindowTypeDialog, netWmWindowTypeUtility;
-    Atom netWmState, netWmStateMaximizedVert, netWmStateMaximizedHorz, netWmStateFullscreen, netWmStateHidden;
-    Atom netWmStateSkipTaskbar, netWmStateSkipPager, netWmStateModal;
-    Atom netWmAllowedActions, netWmActionMaximizeHorz, netWmActionMaximizeVert;
-    Atom netWorkarea, netActiveWindow, netSupported, netWmMoveResize;
-    Atom motifWmHints;
-    Atom wmSelection;  // WM_Sn, owned by the window manager of our screen
-    Atom manager;      // a selection's new owner announces itself with it
-    Atom netSupportingWmCheck;
-};
 
 class X11Connection {
 public:
