@@ -4,7 +4,7 @@
 build_packages=(
   build-essential cmake pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  libpng-dev libfreetype-dev libfontconfig-dev libx11-dev
+  libpng-dev libfreetype-dev libfontconfig-dev libx11-dev libxext-dev
   fonts-wine fonts-liberation fonts-urw-base35 fonts-dejavu-core
   xdg-utils
 )

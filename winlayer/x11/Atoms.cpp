@@ -40,6 +40,9 @@ Atoms InternAtoms(Display* display)
     a.wmSelection = intern(selection.c_str());
     a.manager = intern("MANAGER");
     a.netSupportingWmCheck = intern("_NET_SUPPORTING_WM_CHECK");
+    a.netWmSyncRequest = intern("_NET_WM_SYNC_REQUEST");
+    a.netWmSyncRequestCounter = intern("_NET_WM_SYNC_REQUEST_COUNTER");
+    a.netWmFrameDrawn = intern("_NET_WM_FRAME_DRAWN");
     return a;
 }
 

@@ -19,6 +19,7 @@ struct Atoms {
     Atom wmSelection;  // WM_Sn, owned by the window manager of our screen
     Atom manager;      // a selection's new owner announces itself with it
     Atom netSupportingWmCheck;
+    Atom netWmSyncRequest, netWmSyncRequestCounter, netWmFrameDrawn;
 };
 
 Atoms InternAtoms(Display* display);

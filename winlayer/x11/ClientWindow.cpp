@@ -52,6 +52,7 @@ ClientWindow::ClientWindow(X11Connection& connection, winlayer::Window& window, 
                          m_connection.TrueColourVisual(),
                          CWColormap | CWBackPixel | CWBorderPixel | CWEventMask | CWBitGravity, &attributes);
     m_gc = XCreateGC(display, m_id, 0, nullptr);
+    m_frames.emplace(m_connection, m_id);
 
     Atom protocols[] = {atoms.wmDeleteWindow};
     XSetWMProtocols(display, m_id, protocols, 1);
@@ -135,6 +136,7 @@ void ClientWindow::Unmap()
     m_mapped = false;
     m_xIconic = false;
     m_firstPlacement = false;
+    m_frames->Forget();
     // A withdrawn window tells the window manager with a synthetic unmap (ICCCM 4.1.4).
     XWithdrawWindow(m_connection.Dpy(), m_id, DefaultScreen(m_connection.Dpy()));
     XSync(m_connection.Dpy(), False);
@@ -260,10 +262,12 @@ void ClientWindow::Present(const Image& frame, const PixelRegion& changed)
         areas = PixelRegion({0, 0, frame.Width(), frame.Height()});
     }
     areas = areas.Intersect({0, 0, frame.Width(), frame.Height()});
-    for (const PixelRect& area : areas.Rects()) {
+    for (const PixelRect& area : areas.Rects())
         CopyPixels(frame, area);
+    m_frames->Begin();
+    for (const PixelRect& area : areas.Rects())
         PutArea(area);
-    }
+    m_frames->End();
     XSync(display, False);
 }
 
@@ -291,7 +295,9 @@ void ClientWindow::CopyPixels(const Image& frame, const PixelRect& area)
 
 void ClientWindow::Repaint(const PixelRect& area)
 {
+    m_frames->Begin();
     PutArea(area);
+    m_frames->End();
     XFlush(m_connection.Dpy());
 }
 

@@ -12,6 +12,7 @@
 
 #include "winlayer/graphics/Image.h"
 #include "winlayer/graphics/PixelRegion.h"
+#include "winlayer/x11/FrameSync.h"
 
 namespace winlayer {
 class Window;
@@ -30,6 +31,7 @@ public:
 
     ::Window Id() const { return m_id; }
     winlayer::Window& Layer() { return m_window; }
+    FrameSync& Frames() { return *m_frames; }
 
     void Map();
     void Unmap();
@@ -79,6 +81,7 @@ private:
     X11Connection& m_connection;
     winlayer::Window& m_window;
     ::Window m_id = 0;
+    std::optional<FrameSync> m_frames;  // made with the X window
     GC m_gc = nullptr;
     XImage* m_image = nullptr;
     std::size_t m_imageCapacity = 0;  // bytes of m_image's pixel buffer

@@ -245,6 +245,10 @@ X11Backend::Outcome X11Backend::HandleFocus(const XFocusChangeEvent& focus)
 X11Backend::Outcome X11Backend::FollowWindowManager()
 {
     bool ran = std::exchange(m_windowManagerRuns, m_connection->FollowWindowManager());
+    if (!m_connection->WindowManagerReportsFrames()) {
+        for (const auto& [window, client] : m_windows)
+            client->Frames().Forget();
+    }
     if (!ran || m_windowManagerRuns)
         return Outcome::Ignored;
     // Restoring runs the program's handlers, which may show or destroy windows.
@@ -279,7 +283,7 @@ X11Backend::Outcome X11Backend::HandleClientMessage(const XClientMessageEvent& m
 {
     const Atoms& atoms = m_connection->Names();
     ClientWindow* client = Find(message.window);
-    if (!client)
+    if (!client || client->Frames().Handle(message))
         return Outcome::Ignored;
     if (message.message_type == atoms.wmProtocols && Atom(message.data.l[0]) == atoms.wmDeleteWindow) {
         Input::SystemCommand(client->Layer(), SC_CLOSE);

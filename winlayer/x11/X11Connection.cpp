@@ -2,6 +2,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/sync.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -61,6 +62,8 @@ X11Connection::X11Connection(Display* display, Visual* visual, int depth)
     XSetErrorHandler(IgnoreError);
     m_colormap = XCreateColormap(display, m_root, visual, AllocNone);
     m_atoms = InternAtoms(display);
+    int eventBase = 0, errorBase = 0, major = 0, minor = 0;
+    m_hasSync = XSyncQueryExtension(display, &eventBase, &errorBase) && XSyncInitialize(display, &major, &minor);
     // Requests to change our windows' state go to the root window; watching
     // it lets a maximize request reach us even when the window manager
     // refuses to maximize a window of fixed size. A new window manager
@@ -104,6 +107,8 @@ bool X11Connection::MayChangeWindowManager(const XEvent& event) const
     };
     switch (event.type) {
     case PropertyNotify:
+        if (event.xproperty.atom == m_atoms.netSupported)
+            return event.xproperty.window == m_root;
         return event.xproperty.atom == m_atoms.netSupportingWmCheck
             && (event.xproperty.window == m_root || watched(event.xproperty.window));
     case DestroyNotify:
@@ -124,7 +129,9 @@ bool X11Connection::FollowWindowManager()
             XSelectInput(m_display, window, StructureNotifyMask | PropertyChangeMask);
     }
     m_watched = now;
-    return now.selectionOwner != None || now.checkWindow != None;
+    bool runs = now.selectionOwner != None || now.checkWindow != None;
+    m_reportsFrames = runs && WindowManagerSupports(m_atoms.netWmFrameDrawn);
+    return runs;
 }
 
 bool X11Connection::WindowManagerSupports(Atom feature) const

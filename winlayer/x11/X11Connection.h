@@ -38,13 +38,19 @@ public:
     bool WindowManagerRuns() const;
     // Whether the event may tell of a window manager coming or going: the
     // root's check window changed, a new owner of WM_Sn announced itself, or
-    // a window through which the running one announced itself changed or went.
+    // a window through which the running one announced itself changed or went;
+    // or of what it supports (_NET_SUPPORTED).
     bool MayChangeWindowManager(const XEvent& event) const;
     // Looks again at who announces the window manager and watches those
     // windows, so that their end arrives as an event. Returns whether one runs.
     bool FollowWindowManager();
     // Whether the running window manager announces the feature in _NET_SUPPORTED.
     bool WindowManagerSupports(Atom feature) const;
+    // Whether the window manager, as last followed, answers each finished
+    // frame with _NET_WM_FRAME_DRAWN.
+    bool WindowManagerReportsFrames() const { return m_reportsFrames; }
+    // Whether the server has the SYNC extension, whose counters mark frames.
+    bool HasSync() const { return m_hasSync; }
 
     PixelRect ScreenRect() const;
     // _NET_WORKAREA of the current desktop, or the whole screen.
@@ -70,6 +76,8 @@ private:
     Colormap m_colormap;
     Atoms m_atoms{};
     Announcers m_watched;  // the announcers last seen, whose changes are followed
+    bool m_reportsFrames = false;
+    bool m_hasSync = false;
 };
 
 }  // namespace winlayer::x11
