@@ -9,10 +9,6 @@
 
 namespace hand_value {
 
-inline constexpr double kBase = 15.0;
-inline constexpr double kFlushBase = 6 * 759375.0;          // 6 * 15^5
-inline constexpr double kStraightFlushBase = 9 * 759375.0;  // 9 * 15^5
-
 enum Category {
     kHighCard = 1,
     kOnePair,
@@ -24,5 +20,9 @@ enum Category {
     kFourOfAKind,
     kStraightFlush,
 };
+
+inline constexpr double kBase = 15.0;
+inline constexpr double kFlushBase = kFlush * 759375;  // 15^5
+inline constexpr double kStraightFlushBase = kStraightFlush * 759375;
 
 }  // namespace hand_value

@@ -1,5 +1,7 @@
 #include "HandRules.h"
 
+#include "evaluation/HandValue.h"
+
 namespace hand_rules {
 namespace {
 
@@ -23,7 +25,7 @@ void ListTuples(Ranks& tuple, int position, std::vector<Ranks>& out)
     }
 }
 
-long long HandValue(int category, std::array<int, 5> played)
+long long HandValue(hand_value::Category category, std::array<int, 5> played)
 {
     long long value = 0;
     for (int rank : played) {
@@ -96,7 +98,7 @@ long long SevenRankValue(const Ranks& ranks)
 
     if (!fours.empty()) {
         const int q = fours[0];
-        return HandValue(8, {q, q, q, q, OtherRanks(counts, q)[0]});
+        return HandValue(hand_value::kFourOfAKind, {q, q, q, q, OtherRanks(counts, q)[0]});
     }
     if (!threes.empty() && threes.size() + twos.size() >= 2) {
         const int t = threes[0];
@@ -107,27 +109,27 @@ long long SevenRankValue(const Ranks& ranks)
                 break;
             }
         }
-        return HandValue(7, {t, t, t, p, p});
+        return HandValue(hand_value::kFullHouse, {t, t, t, p, p});
     }
     if (const int top = StraightTop(counts); top != 0) {
-        return HandValue(5, RunFrom(top));
+        return HandValue(hand_value::kStraight, RunFrom(top));
     }
     if (!threes.empty()) {
         const int t = threes[0];
         const std::vector<int> kickers = OtherRanks(counts, t);
-        return HandValue(4, {t, t, t, kickers[0], kickers[1]});
+        return HandValue(hand_value::kThreeOfAKind, {t, t, t, kickers[0], kickers[1]});
     }
     if (twos.size() >= 2) {
         const int h = twos[0];
         const int l = twos[1];
-        return HandValue(3, {h, h, l, l, OtherRanks(counts, h, l)[0]});
+        return HandValue(hand_value::kTwoPairs, {h, h, l, l, OtherRanks(counts, h, l)[0]});
     }
     if (twos.size() == 1) {
         const int p = twos[0];
         const std::vector<int> kickers = OtherRanks(counts, p);
-        return HandValue(2, {p, p, kickers[0], kickers[1], kickers[2]});
+        return HandValue(hand_value::kOnePair, {p, p, kickers[0], kickers[1], kickers[2]});
     }
-    return HandValue(1, {ranks[0], ranks[1], ranks[2], ranks[3], ranks[4]});
+    return HandValue(hand_value::kHighCard, {ranks[0], ranks[1], ranks[2], ranks[3], ranks[4]});
 }
 
 long long FlushValue(unsigned rankMask)
@@ -137,10 +139,10 @@ long long FlushValue(unsigned rankMask)
         counts[rank] = (rankMask >> (rank - 2)) & 1;
     }
     if (const int top = StraightTop(counts); top != 0) {
-        return HandValue(9, RunFrom(top));
+        return HandValue(hand_value::kStraightFlush, RunFrom(top));
     }
     const std::vector<int> ranks = OtherRanks(counts, 0);
-    return HandValue(6, {ranks[0], ranks[1], ranks[2], ranks[3], ranks[4]});
+    return HandValue(hand_value::kFlush, {ranks[0], ranks[1], ranks[2], ranks[3], ranks[4]});
 }
 
 }  // namespace hand_rules
