@@ -31,6 +31,10 @@ INT_PTR CDialog::DoModal()
     winlayer::ModalRun run(winlayer::BuildDialog(*dialogTemplate), owner);
     winlayer::DialogWindow& window = run.Dialog();
     SubclassWindow(&window);
+    // At the template's place, whole inside the work area, before the dialog
+    // lays itself out: a layout keeps the window's corner, and on its own
+    // would keep only the caption clear of a panel along the top.
+    window.PlaceInsideWorkArea();
 
     winlayer::PixelRect placed = window.Rect();
     winlayer::Send(window, WM_INITDIALOG, 0, 0);

@@ -203,6 +203,39 @@ TEST(Modal, MainDialogHasNoOwnerAndOpensWhereItsTemplateSays)
     EXPECT_EQ(CRect(rect), CRect(0, 0, 310, 273));
 }
 
+// Panels along the top or left of the screen: a dialog without an owner opens
+// as near its template's place (the screen's top-left corner) as keeps its
+// whole frame inside the work area; without them, right at that place.
+TEST(Modal, ADialogWithoutAnOwnerOpensWithItsWholeFrameInsideTheWorkArea)
+{
+    struct Case {
+        const char* panels;
+        winlayer::PixelRect screen, workArea;
+        CRect expected;
+    } cases[] = {
+        {"none", {0, 0, 1280, 1024}, {0, 0, 1280, 1024}, CRect(0, 0, 310, 273)},
+        {"at the bottom", {0, 0, 1280, 1024}, {0, 0, 1280, 984}, CRect(0, 0, 310, 273)},
+        {"at the top", {0, 0, 1280, 1024}, {0, 30, 1280, 1024}, CRect(0, 30, 310, 303)},
+        {"at the left and top", {0, 0, 1280, 1024}, {60, 30, 1280, 1024}, CRect(60, 30, 370, 303)},
+        // Lower than the dialog: its top edge, with the caption, stays in.
+        {"at the top of a low screen", {0, 0, 1280, 240}, {0, 30, 1280, 240}, CRect(0, 30, 310, 303)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.panels);
+        winlayer::HeadlessBackend backend(c.screen, c.workArea);
+        TestApp app;
+        TestDialog main;
+        app.m_pMainWnd = &main;
+        CRect shown;
+        backend.Queue([&] {
+            main.GetWindowRect(&shown);
+            backend.PressKey(VK_ESCAPE);
+        });
+        main.DoModal();
+        EXPECT_EQ(shown, c.expected);
+    }
+}
+
 TEST(Modal, DestroyingADialogsWindowEndsItsRunAndEnablesTheOwnerAgain)
 {
     AppUnderTest app;

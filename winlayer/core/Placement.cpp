@@ -6,13 +6,16 @@ namespace winlayer {
 
 PixelRect CentredOver(const PixelRect& rect, const PixelRect& over, const PixelRect& workArea)
 {
-    int width = rect.Width();
-    int height = rect.Height();
-    int left = (over.left + over.right) / 2 - width / 2;
-    int top = (over.top + over.bottom) / 2 - height / 2;
-    left = std::max(workArea.left, std::min(left, workArea.right - width));
-    top = std::max(workArea.top, std::min(top, workArea.bottom - height));
-    return {left, top, left + width, top + height};
+    int left = (over.left + over.right) / 2 - rect.Width() / 2;
+    int top = (over.top + over.bottom) / 2 - rect.Height() / 2;
+    return MovedInside(rect.Offset(left - rect.left, top - rect.top), workArea);
+}
+
+PixelRect MovedInside(const PixelRect& rect, const PixelRect& workArea)
+{
+    int left = std::max(workArea.left, std::min(rect.left, workArea.right - rect.Width()));
+    int top = std::max(workArea.top, std::min(rect.top, workArea.bottom - rect.Height()));
+    return rect.Offset(left - rect.left, top - rect.top);
 }
 
 }  // namespace winlayer

@@ -144,6 +144,11 @@ void Window::PlaceCentredOver(const PixelRect& over)
     Place(CentredOver(m_rect, over, WindowHost::The().WorkArea()));
 }
 
+void Window::PlaceInsideWorkArea()
+{
+    Place(MovedInside(m_rect, WindowHost::The().WorkArea()));
+}
+
 FrameInsets Window::Insets() const
 {
     return InsetsFor(IsTopLevel(), m_style, m_exStyle);

@@ -77,6 +77,11 @@ public:
     // `over` (the owner's outer rectangle, or the work area), inside the work
     // area (Placement.h), and placed there as Place does.
     void PlaceCentredOver(const PixelRect& over);
+    // Top-level only: where a window opens at its own place (a dialog at its
+    // template's). It is moved by the least amount that puts the whole outer
+    // window, frame included, inside the work area (Placement.h), and placed
+    // there as Place does.
+    void PlaceInsideWorkArea();
     FrameInsets Insets() const;
     // The client area in the window's own client coordinates, (0, 0) at its top-left.
     PixelRect ClientRect() const;

@@ -12,8 +12,9 @@
 
 namespace mainwindow {
 
-MainWindowTest::MainWindowTest()
-    : dialogObject(std::make_unique<MainWindowUnderTest>())
+MainWindowTest::MainWindowTest(const winlayer::PixelRect& workArea)
+    : backend({0, 0, 1280, 1024}, workArea)
+    , dialogObject(std::make_unique<MainWindowUnderTest>())
     , dialog(*dialogObject)
 {
     app.m_pMainWnd = &dialog;

@@ -81,7 +81,8 @@ protected:
 // dialog itself (on the heap: it holds the hand-rank table).
 class MainWindowTest : public ::testing::Test {
 protected:
-    MainWindowTest();
+    // A 1280 x 1024 screen; without panels, the work area is all of it.
+    explicit MainWindowTest(const winlayer::PixelRect& workArea = {0, 0, 1280, 1024});
 
     // Shows the window, runs each step once it is up (one step per turn of
     // the modal loop, as separate user actions), then ends it with Esc.
@@ -114,7 +115,7 @@ protected:
         return backend.MessageBoxes();
     }
 
-    winlayer::HeadlessBackend backend{{0, 0, 1280, 1024}, {0, 0, 1280, 1024}};
+    winlayer::HeadlessBackend backend;
     TestApp app;
     std::unique_ptr<MainWindowUnderTest> dialogObject;
     MainWindowUnderTest& dialog;

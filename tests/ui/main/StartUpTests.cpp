@@ -83,6 +83,33 @@ TEST_F(MainWindowTest, TheWindowOpensOnAnEmptyDealInTheTableLayout)
     });
 }
 
+// A panel along the top of the screen, such as a task bar, starts the work
+// area 30 pixels down. The window opens just below it, with its whole frame in
+// the work area rather than its top edge under the panel, and a layout switch
+// keeps that corner.
+class TopPanelTest : public MainWindowTest {
+protected:
+    static constexpr winlayer::PixelRect kWorkArea{0, 30, 1280, 1024};
+    TopPanelTest() : MainWindowTest(kWorkArea) {}
+};
+
+TEST_F(TopPanelTest, TheWindowOpensWithItsWholeFrameBelowThePanel)
+{
+    winlayer::PixelRect opened, switched;
+    Run({
+        [&] {
+            opened = dialog.GetSafeHwnd()->Rect();
+            backend.SendSystemCommand(SC_MAXIMIZE);
+        },
+        [&] { switched = dialog.GetSafeHwnd()->Rect(); },
+    });
+    EXPECT_EQ(opened, (winlayer::PixelRect{0, 30, 595, 485}));  // the table layout's size
+    EXPECT_EQ(opened.Intersect(kWorkArea), opened);
+    EXPECT_EQ(switched.left, 0);
+    EXPECT_EQ(switched.top, 30);
+    EXPECT_EQ(switched.Intersect(kWorkArea), switched);
+}
+
 TEST_F(MainWindowTest, CommandButtonsRepeatOnePairSoFocusNeverShowsAndDisabledLooksPressed)
 {
     const struct {
