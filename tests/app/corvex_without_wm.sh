@@ -38,6 +38,6 @@ expect_place -166 0 240 480
 xdotool mousemove 5 12 mousedown 1 mousemove 100 12 mousemove 300 12 mouseup 1
 expect_place 129 0 240 480
 
-xdotool key Escape  # the program gave its window the keyboard
+xdotool key Escape  # the window under the pointer has the keyboard
 session_expect_exit "$corvex_pid" Corvex
 echo "Corvex without a window manager: passed"

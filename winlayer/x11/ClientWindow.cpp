@@ -11,7 +11,6 @@
 #include <cstdlib>
 #include <utility>
 
-#include "winlayer/core/Desktop.h"
 #include "winlayer/core/GdiObjects.h"
 #include "winlayer/core/Input.h"
 #include "winlayer/core/Window.h"
@@ -44,7 +43,7 @@ ClientWindow::ClientWindow(X11Connection& connection, winlayer::Window& window, 
     attributes.background_pixel = m_connection.Pixels().Pack(classic::kFace);
     attributes.border_pixel = 0;
     attributes.event_mask = ExposureMask | ButtonPressMask | ButtonReleaseMask | Button1MotionMask | KeyPressMask
-        | StructureNotifyMask | FocusChangeMask | PropertyChangeMask;
+        | StructureNotifyMask | FocusChangeMask | PropertyChangeMask | EnterWindowMask | LeaveWindowMask;
     // A resize keeps what is shown at the top-left until the new frame is put.
     attributes.bit_gravity = NorthWestGravity;
     m_id = XCreateWindow(display, m_connection.Root(), rect.left, rect.top, unsigned(outer.Width()),
@@ -145,14 +144,22 @@ void ClientWindow::Unmap()
 void ClientWindow::Activate()
 {
     Display* display = m_connection.Dpy();
-    if (m_connection.WindowManagerRuns())
-        RequestActivation(display, m_connection.Names(), m_id);
-    else
+    if (!m_connection.WindowManagerRuns()) {
         XRaiseWindow(display, m_id);
+        TakeKeyboard();
+        return;
+    }
+    RequestActivation(display, m_connection.Names(), m_id);
     // A window that is not viewable yet cannot take the focus; the error that
-    // says so is ignored, and Mapped gives it the focus then.
+    // says so is ignored, and the window manager gives it the focus once mapped.
     XSetInputFocus(display, m_id, RevertToParent, CurrentTime);
     XFlush(display);
+}
+
+void ClientWindow::TakeKeyboard()
+{
+    XSetInputFocus(m_connection.Dpy(), m_id, RevertToPointerRoot, CurrentTime);
+    XFlush(m_connection.Dpy());
 }
 
 void ClientWindow::Mapped()
@@ -162,10 +169,6 @@ void ClientWindow::Mapped()
     // Shown while minimized: the window manager restored it, or died and the
     // server mapped the window again, or there is none that could minimize it.
     Deiconified();
-    // With no window manager to hand out the keyboard, the window that takes
-    // input takes it as it appears.
-    if (!m_connection.WindowManagerRuns() && Desktop::The().ActiveWindow() == &m_window)
-        Activate();
 }
 
 void ClientWindow::WindowManagerGone()

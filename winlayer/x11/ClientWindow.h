@@ -37,6 +37,9 @@ public:
     void Unmap();
     // Raises the window and gives it the keyboard.
     void Activate();
+    // Gives the window the keyboard, where it stands. Without a window
+    // manager: once the window is gone, the keyboard follows the pointer again.
+    void TakeKeyboard();
     // Brings the X window in line with the layer's window: geometry, caption,
     // icon, minimized state.
     void Sync(bool forceGeometry = false);

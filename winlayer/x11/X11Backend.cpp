@@ -93,9 +93,9 @@ void X11Backend::WindowHidden(Window& topLevel)
     if (it == m_windows.end())
         return;
     it->second->Unmap();
-    // Without a window manager the keyboard would fall to the root window: the
-    // window that takes input next (the owner of a closed dialog) takes it,
-    // once the loop has settled which one that is.
+    // Without a window manager the keyboard would follow the pointer from now
+    // on: the window that takes input next (the owner of a closed dialog)
+    // takes it, once the loop has settled which one that is.
     m_handOverKeyboard = !m_connection->WindowManagerRuns();
 }
 
@@ -114,10 +114,8 @@ void X11Backend::Present(Window& topLevel, const Image& frame, const PixelRegion
 void X11Backend::WaitForInput()
 {
     Display* display = m_connection->Dpy();
-    if (std::exchange(m_handOverKeyboard, false)) {
-        if (auto it = m_windows.find(Desktop::The().ActiveWindow()); it != m_windows.end())
-            it->second->Activate();
-    }
+    if (std::exchange(m_handOverKeyboard, false))
+        KeyboardFollowsPointer(true);
     bool changed = false;
     while (true) {
         // Changes that came together are painted together, once the queue is empty.
@@ -165,7 +163,14 @@ X11Backend::Outcome X11Backend::Handle(XEvent& event)
             return Outcome::Ignored;
         client->PointerReleased();
         Input::WindowMouseUp(window, event.xbutton.x, event.xbutton.y);
+        KeyboardFollowsPointer(false);  // the pointer may have left while held
         return Outcome::Input;
+    case EnterNotify:
+    case LeaveNotify:
+        // While a button is held the pointer belongs to the window pressed.
+        if (!(event.xcrossing.state & (Button1Mask | Button2Mask | Button3Mask)))
+            KeyboardFollowsPointer(false);
+        return Outcome::Ignored;
     case MotionNotify:
         return client->PointerMoved(event.xmotion.x_root, event.xmotion.y_root, event.xmotion.time) ? Outcome::Changed
                                                                                                     : Outcome::Ignored;
@@ -174,6 +179,7 @@ X11Backend::Outcome X11Backend::Handle(XEvent& event)
         return HandleFocus(event.xfocus);
     case MapNotify:
         client->Mapped();
+        KeyboardFollowsPointer(true);
         return Outcome::Input;
     case UnmapNotify:
         client->Unmapped();
@@ -184,9 +190,12 @@ X11Backend::Outcome X11Backend::Handle(XEvent& event)
             // Shifted symbols (ISO_Left_Tab) live in the second column.
             key = TranslateKey(XLookupKeysym(&event.xkey, 1), event.xkey.state);
         }
-        if (key.virtualKey == 0)
+        // Without a window manager a key can reach any of the program's
+        // windows the pointer is over: it is meant for the one that takes input.
+        Window* target = m_windowManagerRuns ? &window : Desktop::The().ActiveWindow();
+        if (key.virtualKey == 0 || !target)
             return Outcome::Ignored;
-        Input::KeyDown(window, key.virtualKey, key.shift);
+        Input::KeyDown(*target, key.virtualKey, key.shift);
         return Outcome::Input;
     }
     case ConfigureNotify: {
@@ -259,6 +268,7 @@ X11Backend::Outcome X11Backend::FollowWindowManager()
         if (ClientWindow* client = Find(id))
             client->WindowManagerGone();
     }
+    KeyboardFollowsPointer(true);
     return Outcome::Input;
 }
 
@@ -270,6 +280,41 @@ void X11Backend::ActivateInsteadOf(const Window& disabled)
     auto it = m_windows.find(active);
     if (it != m_windows.end())
         it->second->Activate();
+}
+
+void X11Backend::KeyboardFollowsPointer(bool raise)
+{
+    if (m_windowManagerRuns)
+        return;
+    Display* display = m_connection->Dpy();
+    if (PointerOverProgram()) {
+        if (auto it = m_windows.find(Desktop::The().ActiveWindow()); it != m_windows.end()) {
+            if (raise)
+                it->second->Activate();
+            else
+                it->second->TakeKeyboard();
+        }
+        return;
+    }
+    // Given back only while the program holds it: another client may have
+    // taken the keyboard on purpose.
+    ::Window focus = None;
+    int revert = 0;
+    XGetInputFocus(display, &focus, &revert);
+    if (Find(focus)) {
+        XSetInputFocus(display, PointerRoot, RevertToPointerRoot, CurrentTime);
+        XFlush(display);
+    }
+}
+
+bool X11Backend::PointerOverProgram() const
+{
+    ::Window root = None, child = None;
+    int rootX = 0, rootY = 0, x = 0, y = 0;
+    unsigned int buttons = 0;
+    // Without a window manager the program's windows are the root's children.
+    return XQueryPointer(m_connection->Dpy(), m_connection->Root(), &root, &child, &rootX, &rootY, &x, &y, &buttons)
+        && child != None && Find(child);
 }
 
 void X11Backend::BeginMove(Window& topLevel)

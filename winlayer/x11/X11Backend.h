@@ -57,11 +57,19 @@ private:
     // the activation to the window that takes input instead (its modal
     // dialog or message box), so that keys reach that one.
     void ActivateInsteadOf(const Window& disabled);
+    // Without a window manager the server sends keys to the window under the
+    // pointer (PointerRoot), and nobody else hands the keyboard out. The
+    // program keeps to that: while the pointer is over one of its windows,
+    // the window that takes input has the keyboard (raised too, where it has
+    // just appeared); once the pointer is over another client or the
+    // desktop, the keyboard follows the pointer again.
+    void KeyboardFollowsPointer(bool raise);
+    bool PointerOverProgram() const;
 
     std::unique_ptr<X11Connection> m_connection;
     std::map<const Window*, std::unique_ptr<ClientWindow>> m_windows;
     DoubleClickDetector m_doubleClicks;
-    bool m_handOverKeyboard = false;
+    bool m_handOverKeyboard = false;  // a window went away without a window manager
     bool m_windowManagerRuns = false;
     XButtonEvent m_lastPress{};  // the press being delivered, where a move it starts begins
 };
