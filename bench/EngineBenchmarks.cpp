@@ -1,6 +1,6 @@
 // Speed of the exact count: the reference walk and the fast walk on the same
-// deals in the same run, the fast walk on 1 to 8 threads, and the seven-card
-// evaluator on its own.
+// deals in the same run, the fast walk on 1 to 8 threads and on as many as the
+// program chooses, and the seven-card evaluator on its own.
 //
 // Counter per_eval: wall time of one count divided by its evaluations
 // (players times boards). Scaling is the one-thread time over the time on n
@@ -11,6 +11,7 @@
 #include <random>
 #include <vector>
 
+#include "equity/BoardEnumeration.h"
 #include "equity/Deck.h"
 #include "equity/ReferenceBoardWalk.h"
 #include "equity/WinsAndTies.h"
@@ -80,6 +81,22 @@ BENCHMARK(BM_FastWalk)
     ->ArgsProduct({{0, 1, 2}, {1, 2, 3, 4, 5, 6, 7, 8}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// The count as the program runs it, on the threads it chooses for itself
+// (counter threads), so that a run under taskset or a CPU quota shows what
+// the program does there.
+void BM_ProgramCount(benchmark::State& state)
+{
+    const std::vector<CCard> dealt = Deal(static_cast<int>(state.range(0)));
+    double tallies[kBoardTallyCount];
+    for (auto _ : state) {
+        EnumerateBoards(Table(), dealt.data(), static_cast<int>(dealt.size()), tallies);
+        benchmark::DoNotOptimize(tallies);
+    }
+    CountEvaluations(state, static_cast<int>(dealt.size()));
+    state.counters["threads"] = CountingThreads();
+}
+BENCHMARK(BM_ProgramCount)->ArgName("deal")->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Random seven-card hands with their suit tallies, evaluated in turn.
 void BM_EvaluateHand(benchmark::State& state)
