@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "equity/BoardEnumeration.h"
+#include "equity/CountingThreads.h"
 #include "equity/Deck.h"
 #include "equity/ReferenceBoardWalk.h"
 #include "equity/WinsAndTies.h"

@@ -1,5 +1,6 @@
 #include "equity/BoardEnumeration.h"
 
+#include "equity/CountingThreads.h"
 #include "equity/StartedCount.h"
 
 void EnumerateBoards(const CHandRankTable& /*table*/, const CCard* dealt, int dealtCount,

@@ -1,8 +1,8 @@
 #pragma once
 // The exact count behind every result: every five-card board left in the deck,
 // every player's best hand on it, and per player the boards won outright and
-// the boards tied for the best hand. The count runs on every core the system
-// reports (equity/WinsAndTies.h) and returns when it is complete.
+// the boards tied for the best hand. The count runs on every CPU the program
+// may use (equity/CountingThreads.h) and returns when it is complete.
 
 #include <memory>
 

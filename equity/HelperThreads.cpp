@@ -15,9 +15,11 @@ HelperThreads::~HelperThreads()
         std::lock_guard lock(m_mutex);
         m_stopping = true;
     }
-    m_wake.notify_all();
-    for (std::thread& thread : m_threads) {
-        thread.join();
+    for (const std::unique_ptr<Helper>& helper : m_helpers) {
+        helper->wake.notify_one();
+    }
+    for (const std::unique_ptr<Helper>& helper : m_helpers) {
+        helper->thread.join();
     }
 }
 
@@ -27,6 +29,8 @@ void HelperThreads::Run(int helpers, const std::function<void(int)>& job)
     Finish();
 }
 
+// Wakes the helpers of this run alone: a helper woken for nothing only parks
+// again, and on a machine with few CPUs that takes CPU time from the run.
 void HelperThreads::Start(int helpers, const std::function<void(int)>& job)
 {
     std::unique_lock run(m_runMutex);  // held until Finish
@@ -34,10 +38,14 @@ void HelperThreads::Start(int helpers, const std::function<void(int)>& job)
     {
         std::lock_guard lock(m_mutex);
         m_job = &job;
-        m_unclaimed = started;
         m_running = started;
+        for (int i = 0; i < started; ++i) {
+            m_helpers[i]->job = &job;
+        }
     }
-    m_wake.notify_all();
+    for (int i = 0; i < started; ++i) {
+        m_helpers[i]->wake.notify_one();
+    }
     run.release();
 }
 
@@ -54,31 +62,35 @@ void HelperThreads::Finish()
 // the system refuses a thread.
 int HelperThreads::StartHelpers(int wanted)
 {
-    while (static_cast<int>(m_threads.size()) < wanted) {
+    m_helpers.reserve(wanted);  // so that a helper, once started, is kept
+    while (static_cast<int>(m_helpers.size()) < wanted) {
+        auto helper = std::make_unique<Helper>();
+        const int number = static_cast<int>(m_helpers.size()) + 1;
         try {
-            m_threads.emplace_back([this] { Serve(); });
+            helper->thread = std::thread([this, &self = *helper, number] { Serve(self, number); });
         } catch (const std::system_error&) {
             break;
         }
+        m_helpers.push_back(std::move(helper));
     }
-    return std::min(wanted, static_cast<int>(m_threads.size()));
+    return std::min(wanted, static_cast<int>(m_helpers.size()));
 }
 
-// A helper takes the highest job number still unclaimed, so each number of a
-// run is called exactly once, by whichever helper wakes first.
-void HelperThreads::Serve()
+// A helper waits for a job of its own, not for any change: a spurious wake,
+// or a run that other helpers were woken for, leaves it parked.
+void HelperThreads::Serve(Helper& self, int number)
 {
     std::unique_lock lock(m_mutex);
     for (;;) {
-        m_wake.wait(lock, [this] { return m_unclaimed > 0 || m_stopping; });
+        self.wake.wait(lock, [&] { return self.job != nullptr || m_stopping; });
         if (m_stopping) {
             return;
         }
-        const int number = m_unclaimed--;
-        const std::function<void(int)>& job = *m_job;
+        const std::function<void(int)>& job = *self.job;
         lock.unlock();
         job(number);
         lock.lock();
+        self.job = nullptr;
         if (--m_running == 0) {
             m_finished.notify_one();
         }

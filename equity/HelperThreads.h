@@ -7,6 +7,7 @@
 
 #include <condition_variable>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -37,16 +38,22 @@ public:
     void Finish();
 
 private:
-    void Serve();
+    // A parked thread. It runs job number `number` of each run whose Start
+    // gives it the job, and only those: a run on fewer helpers wakes fewer.
+    struct Helper {
+        std::condition_variable wake;
+        const std::function<void(int)>* job = nullptr;  // set for its part in a run
+        std::thread thread;
+    };
+
+    void Serve(Helper& self, int number);
     int StartHelpers(int wanted);
 
     std::mutex m_runMutex;  // held for a whole run
-    std::mutex m_mutex;     // guards what follows
-    std::condition_variable m_wake;
+    std::mutex m_mutex;     // guards the helpers' jobs and what follows
     std::condition_variable m_finished;
-    std::vector<std::thread> m_threads;
-    const std::function<void(int)>* m_job = nullptr;
-    int m_unclaimed = 0;  // job numbers of this run that no helper has taken yet
-    int m_running = 0;    // helpers of this run that have not returned
+    std::vector<std::unique_ptr<Helper>> m_helpers;  // m_helpers[i] runs number i + 1
+    const std::function<void(int)>* m_job = nullptr;  // the run's job, for number zero
+    int m_running = 0;  // helpers of this run that have not returned
     bool m_stopping = false;
 };

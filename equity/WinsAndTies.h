@@ -12,9 +12,6 @@ struct WinsAndTies {
     long long ties[kMaxPlayers] = {};  // boards tied for the best hand, by player
 };
 
-// One thread for each core the system reports; one when it reports none.
-int CountingThreads();
-
 // The dealt cards as EnumerateBoards takes them, counted on `threadCount`
 // threads (1 or more; the calling thread is one of them). Seats without a
 // player hold 0. Should the system refuse a thread, the threads already

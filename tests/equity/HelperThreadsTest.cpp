@@ -2,13 +2,40 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <atomic>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <map>
+#include <string>
 #include <thread>
 #include <vector>
 
 namespace {
+
+// The context switches of every other thread of this process, by thread id.
+// A parked thread adds none; one woken, if only to park again, adds one.
+std::map<std::string, long> OtherThreadsSwitches()
+{
+    const std::string self = std::to_string(gettid());
+    std::map<std::string, long> switches;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        const std::string id = task.path().filename();
+        if (id == self) {
+            continue;
+        }
+        std::ifstream status(task.path() / "status");
+        for (std::string line; std::getline(status, line);) {
+            if (line.find("ctxt_switches:") != std::string::npos) {
+                switches[id] += std::stol(line.substr(line.find(':') + 1));
+            }
+        }
+    }
+    return switches;
+}
 
 // Runs of several sizes on one set of helpers, each job held until every job
 // of its run has started: a run that called its jobs one after another, or
@@ -77,6 +104,29 @@ TEST(HelperThreads, StartedJobsRunWhileTheCallerDoesSomethingElseAndFinishRunsNu
     std::atomic<int> afterwards{0};
     helpers.Run(2, [&](int) { ++afterwards; });  // and a plain run still follows
     EXPECT_EQ(afterwards, 3);
+}
+
+// A run wakes the helpers it needs and no more: with seven parked, runs on
+// one helper leave the other six asleep. (A parked helper may still add a
+// switch as it settles after the first run, so only threads that ran again
+// and again count as woken.)
+TEST(HelperThreads, ARunOnFewerHelpersThanAreParkedWakesOnlyThoseItNeeds)
+{
+    HelperThreads helpers;
+    helpers.Run(7, [](int) {});
+    const std::map<std::string, long> before = OtherThreadsSwitches();
+    constexpr int kRuns = 50;
+    std::atomic<int> calls{0};
+    for (int run = 0; run < kRuns; ++run) {
+        helpers.Run(1, [&](int) { ++calls; });
+    }
+    EXPECT_EQ(calls, 2 * kRuns);
+    int woken = 0;
+    for (const auto& [id, switches] : OtherThreadsSwitches()) {
+        const auto earlier = before.find(id);
+        woken += earlier != before.end() && switches - earlier->second >= kRuns / 5;
+    }
+    EXPECT_EQ(woken, 1);
 }
 
 }  // namespace
