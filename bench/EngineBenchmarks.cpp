@@ -15,7 +15,7 @@
 #include "equity/CountingThreads.h"
 #include "equity/Deck.h"
 #include "equity/ReferenceBoardWalk.h"
-#include "equity/WinsAndTies.h"
+#include "equity/StartedCount.h"
 #include "evaluation/SuitTally.h"
 #include "tests/support/PokerOracle.h"
 

@@ -7,11 +7,11 @@
 #include <memory>
 
 #include "equity/Card.h"
+#include "equity/MaxPlayers.h"
 #include "evaluation/HandRankTable.h"
 
 class StartedCount;
 
-inline constexpr int kMaxPlayers = 10;
 inline constexpr int kBoardTallyCount = 2 * kMaxPlayers;
 
 // `dealt` holds the players' cards in seat order, two per player; the caller

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "equity/Deck.h"
+#include "equity/MaxPlayers.h"
 #include "equity/WinsAndTies.h"
 
 class BoardWalk {

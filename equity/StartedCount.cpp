@@ -40,3 +40,8 @@ WinsAndTies StartedCount::Finish()
     }
     return total;
 }
+
+WinsAndTies CountWinsAndTies(const CCard* dealt, int dealtCount, int threadCount)
+{
+    return StartedCount(dealt, dealtCount, threadCount).Finish();
+}

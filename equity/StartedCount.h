@@ -1,8 +1,13 @@
 #pragma once
-// A count of wins and ties that the helper threads start on as soon as it is
-// made, finished by the thread that made it. That thread may first do
-// something else, such as drawing a busy picture, while the helpers count;
-// Finish then counts along with them.
+// The exact count in integers, on several threads. The boards are split into
+// groups by their two lowest cards; each thread takes the next group left,
+// walks it and counts in WinsAndTies of its own, and the threads' counts are
+// summed at the end.
+//
+// The helper threads start on a StartedCount as soon as it is made, and the
+// thread that made it finishes it. That thread may first do something else,
+// such as drawing a busy picture, while the helpers count; Finish then counts
+// along with them. CountWinsAndTies does both at once.
 
 #include <atomic>
 #include <cstddef>
@@ -36,3 +41,9 @@ private:
     const std::function<void(int)> m_job;
     bool m_finished = false;
 };
+
+// The dealt cards as EnumerateBoards takes them, counted on `threadCount`
+// threads (1 or more; the calling thread is one of them). Seats without a
+// player hold 0. Should the system refuse a thread, the threads already
+// running count its share.
+WinsAndTies CountWinsAndTies(const CCard* dealt, int dealtCount, int threadCount);
