@@ -32,15 +32,15 @@ FrameSync::FrameSync(X11Connection& connection, ::Window window)
     Display* display = connection.Dpy();
     XSyncValue zero;
     XSyncIntToValue(&zero, 0);
-    m_requests = XSyncCreateCounter(display, zero);
-    m_frames = XSyncCreateCounter(display, zero);
+    m_requestCounter = XSyncCreateCounter(display, zero);
+    m_frameCounter = XSyncCreateCounter(display, zero);
     WriteCardinals(display, window, connection.Names().netWmSyncRequestCounter,
-                   {long(m_requests), long(m_frames)});
+                   {long(m_requestCounter), long(m_frameCounter)});
 }
 
 FrameSync::~FrameSync()
 {
-    for (XSyncCounter counter : {m_requests, m_frames}) {
+    for (XSyncCounter counter : {m_requestCounter, m_frameCounter}) {
         if (counter != None)
             XSyncDestroyCounter(m_connection.Dpy(), counter);
     }
@@ -48,17 +48,17 @@ FrameSync::~FrameSync()
 
 void FrameSync::Begin()
 {
-    if (m_frames == None)
+    if (m_frameCounter == None)
         return;
     WaitUntilDrawn();
-    Set(m_frames, ++m_frameValue);
+    Set(m_frameCounter, ++m_frameValue);
 }
 
 void FrameSync::End()
 {
-    if (m_frames == None)
+    if (m_frameCounter == None)
         return;
-    Set(m_frames, ++m_frameValue);
+    Set(m_frameCounter, ++m_frameValue);
     m_awaiting = m_connection.WindowManagerReportsFrames();
 }
 
@@ -78,10 +78,10 @@ bool FrameSync::Handle(const XClientMessageEvent& message)
     std::int64_t value = Int64Of(message.data.l[2], message.data.l[3]);
     bool framesCounter = message.data.l[4] != 0;
     if (!framesCounter) {
-        Set(m_requests, value);
+        Set(m_requestCounter, value);
     } else if (value > m_frameValue && value % 2 == 0) {
         m_frameValue = value;
-        Set(m_frames, value);
+        Set(m_frameCounter, value);
     }
     return true;
 }

@@ -54,8 +54,8 @@ private:
     ::Window m_window;
     // The first counter answers plain sync requests; the second marks frames:
     // odd while one is drawn, even once it is finished.
-    XSyncCounter m_requests = None;
-    XSyncCounter m_frames = None;
+    XSyncCounter m_requestCounter = None;
+    XSyncCounter m_frameCounter = None;
     std::int64_t m_frameValue = 0;
     bool m_awaiting = false;  // the last finished frame is not reported drawn yet
 };
